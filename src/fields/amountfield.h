@@ -119,7 +119,7 @@ private:
     int m_typedMaxLength = 0;
     qsizetype m_pasteLength = 0;    // while a paste goes in: its length, which the typed limit yields to
     qsizetype m_acceptedLength = 0; // the length of the text before the change under way
-    Holds m_holds = Holds::Amount;
+    Holds m_holds = Holds::Money;
     double m_points = 0;    // the font size of the field's look
     bool m_fitting = false; // fitText() sets the font
     // What fitText() last measured (the text, the font the look asks for, the room) and found.

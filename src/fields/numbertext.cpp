@@ -1,12 +1,8 @@
 #include "fields/numbertext.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <cmath>
 #include <limits>
 #include <string>
-#include <string_view>
 
 namespace rechnado {
 
@@ -53,53 +49,6 @@ std::optional<QString> canonical(const QString &text, const QLocale &locale)
     return out;
 }
 
-// The exact decimal digits of a finite value of at least 0, as "ddd.ddd". A double is a whole
-// multiple of a power of two, so its decimal expansion ends: below 2^52 it has as many decimals as
-// that power of two has negative exponent.
-std::string exactDigits(double magnitude)
-{
-    std::array<char, 1500> buffer{};
-    const int decimals = magnitude == 0.0 ? 0 : std::clamp(52 - std::ilogb(magnitude), 0, 1074);
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                   std::chars_format::fixed, decimals)
-                         .ptr;
-    std::string digits(buffer.data(), end);
-    if (digits.find('.') == std::string::npos)
-        digits += '.';
-    return digits;
-}
-
-// The exact digits of a value of at least 0 rounded to the cent. Below the half cent it goes down,
-// above it up, and at it, or within the noise's few units in the last place of it, up (away from zero,
-// since the sign is written apart).
-std::string roundToCents(double magnitude, Noise noise)
-{
-    std::string digits = exactDigits(magnitude);
-    const std::size_t point = digits.find('.');
-    digits.resize(std::max(digits.size(), point + 3), '0');
-    // The part beyond the cents, as a fraction of a cent in [0, 1).
-    const std::string rest = digits.substr(point + 3);
-    digits.resize(point + 3);
-    if (rest.find_first_not_of('0') == std::string::npos)
-        return digits;
-    double fraction = 0;
-    const std::string beyond = "0." + rest.substr(0, 40);
-    std::from_chars(beyond.data(), beyond.data() + beyond.size(), fraction);
-    const double units = 2 + std::min(noise.roundings, 12) / 2.0;
-    const double unit = std::nextafter(noise.size, std::numeric_limits<double>::infinity()) - noise.size;
-    const bool up = fraction >= 0.5 || (0.5 - fraction) / 100 <= units * unit;
-    for (std::size_t i = digits.size(); up && i-- > 0;) {
-        if (digits[i] == '.')
-            continue;
-        if (digits[i] != '9') {
-            ++digits[i];
-            return digits;
-        }
-        digits[i] = '0';
-    }
-    return up ? '1' + digits : digits;
-}
-
 // The digit grouping of a number text taken out, where it stands at valid places: groups of three
 // digits from the decimal separator leftwards, the first of one to three and not starting with 0;
 // none in the fraction. The grouping a locale writes as a (no-break) space or a typographic
@@ -141,22 +90,28 @@ bool isNumeric(const QString &text, const QLocale &locale)
     return canonical(text, locale).has_value();
 }
 
-std::optional<double> toNumber(const QString &text, const QLocale &locale)
+std::optional<Amount> toNumber(const QString &text, const QLocale &locale)
 {
     const std::optional<QString> c = canonical(text, locale);
     if (!c)
         return std::nullopt;
-    // QString::toDouble reports overflow as failure but still gives the infinity we want to pass on.
-    const double value = c->toDouble();
-    if (value == 0.0 && c->startsWith(u'-'))
-        return 0.0;
-    return value;
+    // The significant digits: from the first to the last that is not 0, the separator left out.
+    QString digits = *c;
+    digits.remove(u'-').remove(u'.');
+    const auto significant = [](QChar d) { return d != u'0'; };
+    const auto first = std::find_if(digits.cbegin(), digits.cend(), significant);
+    if (first == digits.cend())
+        return Amount(0);
+    const auto last = std::find_if(digits.crbegin(), digits.crend(), significant).base();
+    if (last - first > kExactDigits)
+        return std::numeric_limits<Amount>::quiet_NaN();
+    return Amount(c->toStdString());
 }
 
-void readField(const QString &text, double &variable, const QLocale &locale)
+void readField(const QString &text, Amount &variable, const QLocale &locale)
 {
-    if (const std::optional<double> value = toNumber(text, locale))
-        variable = *value;
+    if (std::optional<Amount> value = toNumber(text, locale))
+        variable = std::move(*value);
 }
 
 std::optional<QString> reducePastedNumber(const QString &pasted, Holds holds, const QLocale &locale)
@@ -182,32 +137,36 @@ std::optional<QString> reducePastedNumber(const QString &pasted, Holds holds, co
     const QString minus = locale.negativeSign();
     if (minus != u"-" && !minus.isEmpty() && text.startsWith(minus))
         text = u'-' + text.sliced(minus.size());
-    if (holds == Holds::Amount)
+    if (holds == Holds::Money)
         text = withoutGrouping(text, locale);
     if (!isNumeric(text, locale))
         return std::nullopt;
     return text;
 }
 
-QString formatFixed2(double value, const QLocale &locale, Noise noise)
+QString formatFixed2(const Amount &value, const QLocale &locale)
 {
-    Q_ASSERT(std::isfinite(value));
-    const double magnitude = std::fabs(value);
-    noise.size = std::isfinite(noise.size) ? std::max(noise.size, magnitude) : magnitude;
-    const std::string cents = roundToCents(magnitude, noise);
+    std::string cents = centsOf(value);
     // Digits and "-" as a keyboard types them, so that whatever is written can be typed or pasted
     // back into a field; only the decimal separator is the locale's. "-0,00" tells the user nothing
     // that "0,00" does not.
-    const bool minus = value < 0 && cents.find_first_not_of("0.") != std::string::npos;
+    const bool minus = value < 0 && cents != "0";
+    if (cents.size() < 3)
+        cents.insert(0, 3 - cents.size(), '0');
     QString text = QString::fromLatin1(cents);
-    text.replace(u'.', locale.decimalPoint());
+    text.insert(text.size() - 2, locale.decimalPoint());
     return minus ? u'-' + text : text;
 }
 
-QString formatSigned(double value, const QLocale &locale, Noise noise)
+QString formatSigned(const Amount &value, const QLocale &locale)
 {
-    const QString text = formatFixed2(value, locale, noise);
+    const QString text = formatFixed2(value, locale);
     return value > 0 ? QStringLiteral("+") + text : text;
+}
+
+bool isWritable(const Amount &value)
+{
+    return isFinite(value) && centsOf(value).size() <= std::size_t{kWholeDigits} + 2;
 }
 
 } // namespace rechnado

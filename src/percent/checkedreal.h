@@ -1,91 +1,81 @@
 #pragma once
 
-#include "fields/numbertext.h"
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
+#include "fields/amount.h"
 
 namespace rechnado {
 
-// A double that remembers when an operation had no finite real result: a division by zero, the
-// logarithm of zero or of a negative number, a negative base raised to a fractional power, or a
-// value beyond the range of a double. Such a value stays not finite through every later operation,
-// so a formula can be written as it reads and judged once at the end.
-//
-// It also carries its noise (see Noise): the size of the numbers it was computed from, whose last
-// places the rounding of a double may have moved, and the roundings on its way. A typed number and a
-// constant start with their own size and none; an operation's result takes the largest of its own
-// size and what its operands' noise becomes through it, and one rounding more than its operands'
-// most. 1,515 - 1,50 is 0,015 with the size of 1,515, not of 0,015, and 119 / (1 - 0,995) carries
-// the size of 1 grown two hundredfold: the written cent judges a half cent by it (see formatFixed2).
+// An amount that remembers when an operation had no finite real result, and why: no real result at
+// all (a division by zero, the logarithm of zero or of a negative number, a negative base raised to
+// a fractional power) is not a number; a value beyond the type's range (about 10^67108864) is
+// infinite, too large. Such a value stays so through every later operation (even where a division
+// by it would give a finite zero), not a number winning over too large, so a formula can be written
+// as it reads and judged once at the end.
 class CheckedReal {
 public:
-    constexpr CheckedReal(double value = 0.0) // NOLINT(google-explicit-constructor): reads as a number
+    CheckedReal(Amount value = 0) // NOLINT(google-explicit-constructor): reads as a number
+        : m_value(std::move(value))
+    {}
+    CheckedReal(int value) // NOLINT(google-explicit-constructor): a constant in a formula
         : m_value(value)
-        , m_noise(value < 0 ? -value : value)
     {}
 
-    constexpr double value() const { return m_value; }
-    constexpr Noise noise() const { return {m_noise, m_roundings}; }
-    bool isFinite() const { return std::isfinite(m_value); }
+    const Amount &value() const { return m_value; }
+    bool isFinite() const { return rechnado::isFinite(m_value); }
+    bool isNumber() const { return !(boost::multiprecision::isnan)(m_value); }
 
-    friend CheckedReal operator+(CheckedReal a, CheckedReal b)
+    friend CheckedReal operator+(const CheckedReal &a, const CheckedReal &b)
     {
-        return checked(a.m_value + b.m_value, std::max(a.m_noise, b.m_noise), a, b);
+        return checked(a, b, a.m_value + b.m_value);
     }
-    friend CheckedReal operator-(CheckedReal a, CheckedReal b)
+    friend CheckedReal operator-(const CheckedReal &a, const CheckedReal &b)
     {
-        return checked(a.m_value - b.m_value, std::max(a.m_noise, b.m_noise), a, b);
+        return checked(a, b, a.m_value - b.m_value);
     }
-    friend CheckedReal operator*(CheckedReal a, CheckedReal b)
+    friend CheckedReal operator*(const CheckedReal &a, const CheckedReal &b)
     {
-        return checked(a.m_value * b.m_value,
-                       std::max(std::fabs(b.m_value) * a.m_noise, std::fabs(a.m_value) * b.m_noise), a, b);
+        return checked(a, b, a.m_value * b.m_value);
     }
-    friend CheckedReal operator/(CheckedReal a, CheckedReal b)
+    friend CheckedReal operator/(const CheckedReal &a, const CheckedReal &b)
     {
-        if (b.m_value == 0.0)
+        if (b.m_value == 0)
             return invalid();
-        const double r = a.m_value / b.m_value;
-        return checked(r, std::max(a.m_noise, std::fabs(r) * b.m_noise) / std::fabs(b.m_value), a, b);
+        return checked(a, b, a.m_value / b.m_value);
     }
-    friend CheckedReal pow(CheckedReal base, CheckedReal exponent)
+    // A negative base has a real power only for a whole exponent, and zero none below zero.
+    friend CheckedReal pow(const CheckedReal &base, const CheckedReal &exponent)
     {
-        if (!base.isFinite() || !exponent.isFinite())
+        if (base.m_value < 0 && exponent.m_value != trunc(exponent.m_value))
             return invalid();
-        const double r = std::pow(base.m_value, exponent.m_value);
-        const double x = std::fabs(base.m_value);
-        const double spread = x == 0.0 ? 0.0
-                                       : std::max(std::fabs(exponent.m_value) * base.m_noise / x,
-                                                  std::fabs(std::log(x)) * exponent.m_noise);
-        return checked(r, std::fabs(r) * spread, base, exponent);
+        if (base.m_value == 0 && exponent.m_value < 0)
+            return invalid(); // one divided by zero
+        return checked(base, exponent, boost::multiprecision::pow(base.m_value, exponent.m_value));
     }
-    friend CheckedReal ln(CheckedReal x)
+    friend CheckedReal ln(const CheckedReal &x)
     {
-        if (!(x.m_value > 0.0) || !x.isFinite())
+        if (!(x.m_value > 0))
             return invalid();
-        return checked(std::log(x.m_value), x.m_noise / x.m_value, x, x);
+        return checked(x, x, boost::multiprecision::log(x.m_value));
     }
+    // A result as it is kept and written: rounded to its significant digits (see Amount).
+    friend CheckedReal result(const CheckedReal &x) { return checked(x, x, roundToResult(x.m_value)); }
 
 private:
-    constexpr CheckedReal(double value, double noise, int roundings)
-        : m_value(value)
-        , m_noise(noise)
-        , m_roundings(roundings)
-    {}
-    static constexpr CheckedReal invalid() { return {std::numeric_limits<double>::quiet_NaN()}; }
-    // A result is at least as noisy as its own size, and one rounding further than its operands.
-    static CheckedReal checked(double v, double carried, CheckedReal a, CheckedReal b)
+    static CheckedReal invalid() { return {std::numeric_limits<Amount>::quiet_NaN()}; }
+    static CheckedReal tooLarge() { return {std::numeric_limits<Amount>::infinity()}; }
+    static CheckedReal checked(const CheckedReal &a, const CheckedReal &b, Amount value)
     {
-        if (!std::isfinite(v))
+        if (!a.isNumber() || !b.isNumber())
             return invalid();
-        return {v, std::max(carried, std::fabs(v)), std::max(a.m_roundings, b.m_roundings) + 1};
+        if (!a.isFinite() || !b.isFinite())
+            return tooLarge();
+        if ((boost::multiprecision::isnan)(value))
+            return invalid();
+        if (!rechnado::isFinite(value))
+            return tooLarge();
+        return {std::move(value)};
     }
 
-    double m_value;
-    double m_noise;
-    int m_roundings = 0;
+    Amount m_value;
 };
 
 } // namespace rechnado

@@ -177,7 +177,7 @@ frmRechnado::AmountSlot frmRechnado::slot(Field field)
     return {ui.*m.field, this->*m.value, this->*m.isResult};
 }
 
-double frmRechnado::value(Field field) const
+const Amount &frmRechnado::value(Field field) const
 {
     return this->*membersOf(field).value;
 }
@@ -273,8 +273,7 @@ void frmRechnado::showResult(const PercentOutcome::Written &written)
     const AmountSlot s = slot(written.field);
     s.value = written.value;
     const bool percent = written.field == Field::Prozent || written.field == Field::Zinssatz;
-    s.field->setText(formatFixed2(written.value, QLocale(), written.noise) +
-                     (percent ? QStringLiteral("%") : QString()));
+    s.field->setText(formatFixed2(written.value) + (percent ? QStringLiteral("%") : QString()));
     s.field->applyResultStyle();
 }
 
@@ -322,6 +321,9 @@ void frmRechnado::cmdBerechnen_Click()
     case PercentOutcome::Kind::NotComputable:
         errorBox(QStringLiteral("Mit diesen Werten ist keine Berechnung möglich !"));
         return;
+    case PercentOutcome::Kind::TooLarge:
+        errorBox(QStringLiteral("Das Ergebnis ist zu groß !"));
+        return;
     case PercentOutcome::Kind::Solved:
         break;
     }
@@ -336,7 +338,7 @@ void frmRechnado::cmdBerechnen_Click()
             return;
         }
         if (w.field == Field::Prozent) {
-            ui.txtProzent->setText(formatSigned(prozent, QLocale(), w.noise) + QStringLiteral("%"));
+            ui.txtProzent->setText(formatSigned(prozent) + QStringLiteral("%"));
             ui.txtProzent->setForeColour(prozent > 0 ? styles::green() : styles::red());
         }
         slot(w.field).isResult = true;
@@ -346,10 +348,10 @@ void frmRechnado::cmdBerechnen_Click()
             slot(w.field).isResult = true;
         }
         if (outcome.callsProzCalc)
-            ProzCalc(outcome.change, outcome.changeNoise);
+            ProzCalc(outcome.change);
     }
     if (outcome.callsDiffCalc)
-        DiffCalc(outcome.difference, outcome.differenceNoise);
+        DiffCalc(outcome.difference);
     announceResults(outcome.callsDiffCalc);
 }
 
@@ -368,20 +370,20 @@ void frmRechnado::announceResults(bool difference)
 }
 
 // The change and the difference come from the solver, which has checked that they are finite.
-void frmRechnado::ProzCalc(double change, Noise noise)
+void frmRechnado::ProzCalc(const Amount &change)
 {
     ui.txtProzent->applyResultStyle();
     ui.txtProzent->setEnabled(true);
     prozent = change;
-    ui.txtProzent->setText(formatSigned(prozent, QLocale(), noise) + QStringLiteral("%"));
+    ui.txtProzent->setText(formatSigned(prozent) + QStringLiteral("%"));
     ui.txtProzent->setForeColour(prozent > 0 ? styles::green() : styles::red());
     prozentIsResult = true;
 }
 
-void frmRechnado::DiffCalc(double difference, Noise noise)
+void frmRechnado::DiffCalc(const Amount &difference)
 {
     differenz = difference;
-    ui.txtDiff->setText(formatSigned(differenz, QLocale(), noise));
+    ui.txtDiff->setText(formatSigned(differenz));
     ui.txtDiff->setForeColour(differenz > 0 ? styles::green() : styles::red());
     showDifferenceDisplay(true);
 }

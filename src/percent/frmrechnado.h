@@ -12,8 +12,8 @@
 //     -> each computed value is written in "0.00" in the result style (fields/amountfield.h);
 //        ProzCalc and DiffCalc show the change in percent and the difference, signed and coloured
 //     -> announceResults tells a screen reader what was written (app/accessibility.h).
-// Everything the press needs is computed before anything is written, so an impossible input changes
-// nothing but what the press itself clears.
+// Everything the press needs is computed before anything is written, so an impossible input, or a
+// result too large to show whole, changes nothing but what the press itself clears.
 
 #include "app/form.h"
 #include "percent/percentsolver.h"
@@ -53,9 +53,9 @@ public:
     const QString &lastMessage() const { return meldung; }
     bool isVonMode() const { return vonMode; }
     bool isZuMode() const { return zuMode; }
-    double value(Field field) const;
+    const Amount &value(Field field) const;
     bool isResult(Field field) const;
-    double lastDifference() const { return differenz; }
+    const Amount &lastDifference() const { return differenz; }
 
 protected:
     const LayoutSpec &layout() const override;
@@ -84,20 +84,20 @@ private:
     // One amount field with its number and its result flag.
     struct AmountSlot {
         AmountField *field;
-        double &value;
+        Amount &value;
         bool &isResult;
     };
     AmountSlot slot(Field field);
     struct SlotMembers {
         AmountField *Ui::*field;
-        double frmRechnado::*value;
+        Amount frmRechnado::*value;
         bool frmRechnado::*isResult;
     };
     static const SlotMembers &membersOf(Field field);
 
-    // The change in percent and the difference, each with the noise it carries.
-    void ProzCalc(double change, Noise noise);
-    void DiffCalc(double difference, Noise noise);
+    // The change in percent and the difference, as the solver computed them.
+    void ProzCalc(const Amount &change);
+    void DiffCalc(const Amount &difference);
     void showResult(const PercentOutcome::Written &written);
     // Tells a screen reader what the press wrote: each result by its field's name, then the
     // difference where the press showed one.
@@ -118,12 +118,12 @@ private:
     bool laufzeitIsResult = false;
     bool vonMode = false;
     bool zuMode = false;
-    double anlagebetrag = 0;
-    double endbetrag = 0;
-    double prozent = 0;
-    double differenz = 0; // the difference last shown, in full double precision
-    double laufzeit = 0;
-    double zinssatz = 0;
+    Amount anlagebetrag = 0;
+    Amount endbetrag = 0;
+    Amount prozent = 0;
+    Amount differenz = 0; // the difference last shown, exactly
+    Amount laufzeit = 0;
+    Amount zinssatz = 0;
 };
 
 } // namespace rechnado

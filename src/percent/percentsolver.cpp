@@ -4,7 +4,6 @@
 
 #include <QtGlobal>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace rechnado {
@@ -50,11 +49,12 @@ bool fits(const Row &row, const PercentValues &v, bool vonMode)
 {
     if (row.von != vonMode)
         return false;
-    const std::array<double, 5> values{v.anlagebetrag, v.endbetrag, v.prozent, v.laufzeit, v.zinssatz};
+    const std::array<const Amount *, 5> values{&v.anlagebetrag, &v.endbetrag, &v.prozent, &v.laufzeit,
+                                               &v.zinssatz};
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (row.pattern[i] == Need::Given && values[i] == 0.0)
+        if (row.pattern[i] == Need::Given && *values[i] == 0)
             return false;
-        if (row.pattern[i] == Need::Wanted && values[i] != 0.0)
+        if (row.pattern[i] == Need::Wanted && *values[i] != 0)
             return false;
     }
     return true;
@@ -69,11 +69,11 @@ struct Formulas {
     CheckedReal anlagebetragFromProzent() const { return endbetrag / (prozent / 100 + 1); }
 };
 
-// Betrag 2 against Betrag 1 in percent (multiply first, then divide, then subtract), and Betrag 2
-// less Betrag 1; NaN where there is no finite result.
+// Betrag 2 against Betrag 1 in percent. It is endbetrag * 100 / anlagebetrag - 100, computed from the
+// exact difference, so that equal amounts give exactly 0 and its sign is always the exact one.
 CheckedReal percentChange(const CheckedReal &anlagebetrag, const CheckedReal &endbetrag)
 {
-    return endbetrag * 100 / anlagebetrag - 100;
+    return result((endbetrag - anlagebetrag) * 100 / anlagebetrag);
 }
 
 } // namespace
@@ -89,9 +89,12 @@ PercentOutcome solvePercent(const PercentValues &values, bool vonMode)
 
     Formulas f{values.anlagebetrag, values.endbetrag, values.prozent, values.laufzeit, values.zinssatz};
     std::vector<std::pair<Field, CheckedReal>> computed;
-    const auto compute = [&](Field field, CheckedReal &variable, CheckedReal value) {
+    // A computed value is written rounded to its significant digits; what follows counts with all
+    // the digits it has, so that a change computed from it misses the exact one by no more than its
+    // own rounding (Betrag 2 608,58 at 26,125 % over one period is a change of exactly 26,125 %).
+    const auto compute = [&](Field field, CheckedReal &variable, const CheckedReal &value) {
         variable = value;
-        computed.emplace_back(field, value);
+        computed.emplace_back(field, result(value));
     };
     switch (row->number) {
     case 1:
@@ -145,33 +148,40 @@ PercentOutcome solvePercent(const PercentValues &values, bool vonMode)
         Q_UNREACHABLE();
     }
 
-    // The share may not exceed the whole; then neither the difference nor a result flag follows.
-    out.shareTooLarge = row->von && f.prozent.value() > 100;
+    // The share may not exceed the whole; then neither the difference nor a result flag follows. A
+    // computed share is judged by the amounts themselves, exactly: Betrag 1 differs from Betrag 2 in
+    // the direction of Betrag 2's sign.
+    out.shareTooLarge =
+        row->von && (row->number == 13 ? ((f.anlagebetrag - f.endbetrag) / f.endbetrag).value() > 0
+                                       : f.prozent.value() > 100);
     out.callsProzCalc = row->prozCalc;
     out.callsDiffCalc = row->diffCalc && !out.shareTooLarge;
 
-    bool finite =
-        std::all_of(computed.begin(), computed.end(), [](const auto &c) { return c.second.isFinite(); });
-    if (out.callsProzCalc) {
-        const CheckedReal change = percentChange(f.anlagebetrag, f.endbetrag);
-        out.change = change.value();
-        out.changeNoise = change.noise();
-        finite = finite && change.isFinite();
-    }
-    if (out.callsDiffCalc) {
-        const CheckedReal difference = f.endbetrag - f.anlagebetrag;
-        out.difference = difference.value();
-        out.differenceNoise = difference.noise();
-        finite = finite && difference.isFinite();
-    }
-    if (!finite) {
-        out.kind = PercentOutcome::Kind::NotComputable;
+    // Everything the press would show: not a number anywhere makes it not computable, and then a
+    // value too large for the type or for its field makes it too large.
+    std::vector<CheckedReal> shown;
+    for (const auto &c : computed)
+        shown.push_back(c.second);
+    if (out.callsProzCalc)
+        shown.push_back(percentChange(f.anlagebetrag, f.endbetrag));
+    if (out.callsDiffCalc)
+        shown.push_back(result(f.endbetrag - f.anlagebetrag));
+    const auto fails = [&](PercentOutcome::Kind kind) {
+        out.kind = kind;
         out.callsProzCalc = out.callsDiffCalc = false;
         return out;
-    }
+    };
+    if (!std::all_of(shown.begin(), shown.end(), [](const CheckedReal &v) { return v.isNumber(); }))
+        return fails(PercentOutcome::Kind::NotComputable);
+    if (!std::all_of(shown.begin(), shown.end(), [](const CheckedReal &v) { return isWritable(v.value()); }))
+        return fails(PercentOutcome::Kind::TooLarge);
+    if (out.callsDiffCalc)
+        out.difference = shown.back().value();
+    if (out.callsProzCalc)
+        out.change = shown[computed.size()].value();
     out.kind = PercentOutcome::Kind::Solved;
     for (const auto &[field, value] : computed)
-        out.written.push_back({field, value.value(), value.noise()});
+        out.written.push_back({field, value.value()});
     return out;
 }
 

@@ -207,18 +207,21 @@ void frmSparplan::cmdBerechnen_Click()
     case SavingsOutcome::Kind::NotComputable:
         errorBox(QStringLiteral("Mit diesen Werten ist keine Berechnung möglich !"));
         return;
+    case SavingsOutcome::Kind::TooLarge:
+        errorBox(QStringLiteral("Das Ergebnis ist zu groß !"));
+        return;
     case SavingsOutcome::Kind::Solved:
         break;
     }
 
     anlagesumme = out.anlagesumme;
-    ui.txtAnlagesumme->setText(formatFixed2(anlagesumme, QLocale(), out.anlagesummeNoise));
+    ui.txtAnlagesumme->setText(formatFixed2(anlagesumme));
     endsumme = out.endsumme;
-    ui.txtEndsumme->setText(formatFixed2(endsumme, QLocale(), out.endsummeNoise));
+    ui.txtEndsumme->setText(formatFixed2(endsumme));
     absGewinn = out.absGewinn;
-    ui.txtAbsGewinn->setText(formatFixed2(absGewinn, QLocale(), out.absGewinnNoise));
+    ui.txtAbsGewinn->setText(formatFixed2(absGewinn));
     prozGewinn = out.prozGewinn;
-    ui.txtProzGewinn->setText(formatFixed2(prozGewinn, QLocale(), out.prozGewinnNoise) + QStringLiteral("%"));
+    ui.txtProzGewinn->setText(formatFixed2(prozGewinn) + QStringLiteral("%"));
     QStringList told;
     for (AmountField *result : {ui.txtAnlagesumme, ui.txtEndsumme, ui.txtAbsGewinn, ui.txtProzGewinn}) {
         result->setEnabled(true);

@@ -9,6 +9,7 @@
 //        error box and no change.
 
 #include "app/form.h"
+#include "fields/amount.h"
 #include "percent/tomatowalk.h"
 
 class QTimer;
@@ -34,7 +35,7 @@ public:
     TomatoWalk &tomato() { return m_walk; }
     const QString &lastMessage() const { return meldung; }
     struct Values {
-        double sparrate, malProJahr, laufzeit, prozent, anlagesumme, endsumme, absGewinn, prozGewinn;
+        Amount sparrate, malProJahr, laufzeit, prozent, anlagesumme, endsumme, absGewinn, prozGewinn;
     };
     Values values() const
     {
@@ -65,14 +66,14 @@ private:
     Ui ui;
 
     // Members, kept for the whole run.
-    double sparrate = 0;
-    double malProJahr = 0;
-    double laufzeit = 0;
-    double prozent = 0;
-    double anlagesumme = 0;
-    double endsumme = 0;
-    double absGewinn = 0;
-    double prozGewinn = 0;
+    Amount sparrate = 0;
+    Amount malProJahr = 0;
+    Amount laufzeit = 0;
+    Amount prozent = 0;
+    Amount anlagesumme = 0;
+    Amount endsumme = 0;
+    Amount absGewinn = 0;
+    Amount prozGewinn = 0;
     TomatoWalk m_walk; // tomatePhase, tomatePos, berechnungen
     QString meldung;
 };

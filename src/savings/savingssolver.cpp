@@ -2,10 +2,24 @@
 
 #include "percent/checkedreal.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 
 namespace rechnado {
+
+namespace {
+
+// A whole number nearest to a value, a tie going to the even neighbour.
+Amount nearestEven(const Amount &value)
+{
+    const Amount below = floor(value);
+    const Amount rest = value - below;
+    if (rest > Amount("0.5") || (rest == Amount("0.5") && fmod(below, Amount(2)) != 0))
+        return below + 1;
+    return below;
+}
+
+} // namespace
 
 SavingsOutcome solveSavings(const SavingsInputs &in)
 {
@@ -17,6 +31,11 @@ SavingsOutcome solveSavings(const SavingsInputs &in)
     const CheckedReal malProJahr = in.malProJahr;
     const CheckedReal laufzeit = in.laufzeit;
     const CheckedReal prozent = in.prozent;
+    // A number that could not be read exactly is no input to count with.
+    if (!sparrate.isNumber() || !malProJahr.isNumber() || !laufzeit.isNumber() || !prozent.isNumber()) {
+        out.kind = SavingsOutcome::Kind::NotComputable;
+        return out;
+    }
 
     // The deposits are counted in 16 bits.
     const CheckedReal deposits = malProJahr * laufzeit;
@@ -25,30 +44,37 @@ SavingsOutcome solveSavings(const SavingsInputs &in)
         return out;
     }
 
-    const CheckedReal anlagesumme = malProJahr * sparrate * laufzeit;
+    const CheckedReal anlagesumme = result(malProJahr * sparrate * laufzeit);
     const CheckedReal ratenZins = (pow(1 + prozent / 100, 1 / malProJahr) - 1) * 100;
     const CheckedReal ratenFaktor = ratenZins / 100 + 1;
     CheckedReal endsumme = ratenFaktor * sparrate;
     // A fractional count can only come from text that was not typed: ties go to the even neighbour.
-    const auto n = static_cast<std::int16_t>(std::nearbyint(deposits.value() - 1));
-    for (std::int16_t k = 1; k <= n; ++k)
+    // The count is at most kMaxDeposits here, and at least 0 for the inputs a field takes; below 1
+    // the loop does not run.
+    const Amount n = nearestEven(deposits.value() - 1);
+    const auto passes = static_cast<std::int16_t>(n < 1 ? 0 : n.convert_to<int>());
+    for (std::int16_t k = 1; k <= passes; ++k)
         endsumme = (sparrate + endsumme) * ratenFaktor;
-    const CheckedReal absGewinn = endsumme - anlagesumme;
-    const CheckedReal prozGewinn = endsumme * 100 / anlagesumme - 100;
+    endsumme = result(endsumme);
+    const CheckedReal absGewinn = result(endsumme - anlagesumme);
+    const CheckedReal prozGewinn = result(endsumme * 100 / anlagesumme - 100);
 
-    if (!anlagesumme.isFinite() || !endsumme.isFinite() || !absGewinn.isFinite() || !prozGewinn.isFinite()) {
-        out.kind = SavingsOutcome::Kind::NotComputable;
-        return out;
-    }
+    // Not a number anywhere makes the plan not computable, and then a result too large for the type
+    // or for its field makes it too large.
+    const std::initializer_list<const CheckedReal *> results{&anlagesumme, &endsumme, &absGewinn,
+                                                             &prozGewinn};
     out.kind = SavingsOutcome::Kind::Solved;
+    if (!std::all_of(results.begin(), results.end(), [](const CheckedReal *v) { return v->isNumber(); }))
+        out.kind = SavingsOutcome::Kind::NotComputable;
+    else if (!std::all_of(results.begin(), results.end(),
+                          [](const CheckedReal *v) { return isWritable(v->value()); }))
+        out.kind = SavingsOutcome::Kind::TooLarge;
+    if (out.kind != SavingsOutcome::Kind::Solved)
+        return out;
     out.anlagesumme = anlagesumme.value();
     out.endsumme = endsumme.value();
     out.absGewinn = absGewinn.value();
     out.prozGewinn = prozGewinn.value();
-    out.anlagesummeNoise = anlagesumme.noise();
-    out.endsummeNoise = endsumme.noise();
-    out.absGewinnNoise = absGewinn.noise();
-    out.prozGewinnNoise = prozGewinn.noise();
     return out;
 }
 

@@ -9,13 +9,13 @@ namespace rechnado {
 // A deposit (sparrate) is paid malProJahr times a year for laufzeit years at the start of each
 // period; the yearly rate prozent is turned into its compound equivalent per period. With N deposits
 // and the growth factor q per period the balance is sparrate * q * (q^N - 1) / (q - 1); the loop
-// below is the rule and the closed form the check.
+// below is the rule and the closed form the check. The arithmetic is decimal (see Amount).
 
 struct SavingsInputs {
-    double sparrate = 0;
-    double malProJahr = 0;
-    double laufzeit = 0;
-    double prozent = 0;
+    Amount sparrate = 0;
+    Amount malProJahr = 0;
+    Amount laufzeit = 0;
+    Amount prozent = 0;
 };
 
 struct SavingsOutcome {
@@ -24,17 +24,14 @@ struct SavingsOutcome {
         MissingInput,    // an input is 0
         TooManyDeposits, // more deposits than the deposit counter holds
         NotComputable,   // a result is not finite
+        TooLarge,        // a result has more digits before the separator than its field shows
     };
     Kind kind = Kind::MissingInput;
-    double anlagesumme = 0; // total paid in
-    double endsumme = 0;    // balance at the end of the term
-    double absGewinn = 0;   // endsumme - anlagesumme
-    double prozGewinn = 0;  // the gain in percent of anlagesumme
-    // The noise each result carries (see CheckedReal), for the written cent.
-    Noise anlagesummeNoise;
-    Noise endsummeNoise;
-    Noise absGewinnNoise;
-    Noise prozGewinnNoise;
+    // Each rounded to its significant digits (see Amount).
+    Amount anlagesumme = 0; // total paid in
+    Amount endsumme = 0;    // balance at the end of the term
+    Amount absGewinn = 0;   // endsumme - anlagesumme
+    Amount prozGewinn = 0;  // the gain in percent of anlagesumme
 };
 
 constexpr int kMaxDeposits = 32767;

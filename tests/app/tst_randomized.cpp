@@ -1,7 +1,8 @@
 // Long seeded runs of user actions through the real windows, with a model of what the program must do
 // beside them. After every action the invariants are checked: one window visible, well-formed field
-// texts, result flags and styles in step, counters rising one by one, every value shown matching the
-// model's own computation, and no message box the rules do not name.
+// texts, the fields a press must fill and no other, result flags and styles in step, counters rising
+// one by one, no field half-written after a message, and no message box the rules do not name. The
+// numbers themselves are left to the exact oracle (tests/fields/cents_oracle.py).
 //
 // Every run prints its seed. Replay or lengthen one with
 //     RECHNADO_SEED=1234 RECHNADO_ACTIONS=100000 tests/tst_randomized
@@ -16,7 +17,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <array>
-#include <cmath>
 
 using namespace rechnado;
 using namespace rechnado::test;
@@ -33,11 +33,12 @@ enum { B1, B2, P, LZ, ZS };
 const QString kWerteFehlen = QStringLiteral("Werte fehlen, oder sind falsch !");
 const QString kAnteil = QStringLiteral("Sie wollen einen größeren Anteil von einem kleineren berechnen !");
 const QString kUnmoeglich = QStringLiteral("Mit diesen Werten ist keine Berechnung möglich !");
+const QString kZuGross = QStringLiteral("Das Ergebnis ist zu groß !");
 const QString kAlleLinken = QStringLiteral("Alle linken Felder müssen ausgefüllt sein !");
 const QString kZuViele = QStringLiteral("Zu viele Einzahlungen: höchstens 32767 sind möglich !");
 
 // The model's own reading of a German number text.
-std::optional<double> readGerman(const QString &text)
+std::optional<Amount> readGerman(const QString &text)
 {
     static const QRegularExpression number(QStringLiteral("^-?[0-9]*,?[0-9]*$"));
     if (!number.match(text).hasMatch() || !text.contains(QRegularExpression(QStringLiteral("[0-9]"))))
@@ -46,7 +47,9 @@ std::optional<double> readGerman(const QString &text)
     c.replace(u',', u'.');
     if (c.endsWith(u'.'))
         c.chop(1);
-    return c.toDouble();
+    if (c.startsWith(u'.') || c.startsWith(QStringLiteral("-.")))
+        c.insert(c.indexOf(u'.'), u'0');
+    return Amount(c.toStdString());
 }
 
 // A result as the program writes it: "0.00" in German, no grouping, with the allowed sign and suffix.
@@ -57,38 +60,6 @@ bool isResultText(const QString &text, bool plusAllowed, bool percent)
     if (!m.hasMatch())
         return false;
     return (plusAllowed || m.captured(1).isEmpty()) && (m.captured(2).isEmpty() != percent);
-}
-
-double shownValue(QString text)
-{
-    text.remove(u'+');
-    text.remove(u'%');
-    text.replace(u',', u'.');
-    return text.toDouble();
-}
-
-bool withinHalfACent(double shown, double expected)
-{
-    return std::abs(shown - expected) <= 0.005 + 1e-12 * std::abs(expected);
-}
-
-// Guarded arithmetic of the model: a division by zero, a logarithm of a non-positive number or any
-// value beyond the range of a double makes the result not a number.
-double fin(double v)
-{
-    return std::isfinite(v) ? v : std::nan("");
-}
-double dv(double a, double b)
-{
-    return b == 0 ? std::nan("") : fin(a / b);
-}
-double pw(double a, double b)
-{
-    return fin(std::pow(a, b));
-}
-double lg(double a)
-{
-    return a > 0 && std::isfinite(a) ? std::log(a) : std::nan("");
 }
 
 struct Expected {
@@ -161,7 +132,7 @@ struct TomatoModel {
 };
 
 struct MainModel {
-    std::array<double, kMainFields> vars{};
+    std::array<Amount, kMainFields> vars{};
     std::array<bool, kMainFields> flags{};
     std::array<bool, kMainFields> typed{}; // the user changed the text since the program wrote it
     bool von = false;
@@ -176,7 +147,7 @@ struct MainModel {
 };
 
 struct SavingsModel {
-    std::array<double, 4> vars{};
+    std::array<Amount, 4> vars{};
     int presses = 0;
     TomatoModel tomato;
 };
@@ -209,6 +180,9 @@ private:
     void checkMain();
     void checkSavings();
     void expectBoxes(const QList<Box> &boxes);
+    // The boxes a press shows: the joke of its count where there is one, then the outcome's error,
+    // where it has one; it may be any of those the outcome allows.
+    QString pressBoxes(const QList<Box> &jokes, const QStringList &errors);
 
     Form &calculator() const;
     AmountField *mainField(int i) const { return control<AmountField>(m_program->rechnado, kMainNames[i]); }
@@ -440,21 +414,26 @@ void TestRandomized::pressMain(QWidget *enterIn)
     for (int i = 0; i < kMainFields; ++i)
         texts << mainField(i)->text();
     const QString diffBefore = control<AmountField>(m_program->rechnado, "txtDiff")->text();
+    const auto make = [&] {
+        if (enterIn)
+            QTest::keyClick(enterIn, Qt::Key_Return);
+        else
+            control<QPushButton>(m_program->rechnado, "cmdBerechnen")->click();
+    };
 
-    QList<Box> boxes;
+    QList<Box> jokes;
     ++m.presses;
     m.tomato.press();
     if (isJokeCount(m.presses))
-        boxes << joke(m.presses);
+        jokes << joke(m.presses);
     // Typed text that is no number stops the press, and nothing changes.
     bool typedNoNumber = false;
     for (int i = 0; i < kMainFields; ++i)
         typedNoNumber = typedNoNumber || (m.typed[i] && !texts[i].isEmpty() && !readGerman(texts[i]));
     if (typedNoNumber) {
         m_seen[QStringLiteral("typed no number")]++;
-        (enterIn ? static_cast<void>(QTest::keyClick(enterIn, Qt::Key_Return))
-                 : control<QPushButton>(m_program->rechnado, "cmdBerechnen")->click());
-        expectBoxes(boxes << error(kWerteFehlen));
+        make();
+        expectBoxes(jokes << error(kWerteFehlen));
         for (int i = 0; i < kMainFields; ++i)
             if (mainField(i)->text() != texts[i])
                 m_failure =
@@ -470,7 +449,7 @@ void TestRandomized::pressMain(QWidget *enterIn)
         }
     }
     for (int i = 0; i < kMainFields; ++i)
-        if (const std::optional<double> v = readGerman(texts[i]))
+        if (const std::optional<Amount> v = readGerman(texts[i]))
             m.vars[i] = *v;
 
     auto &v = m.vars;
@@ -487,92 +466,62 @@ void TestRandomized::pressMain(QWidget *enterIn)
         const int mask = (given(B1) << 2) | (given(B2) << 1) | int(given(P));
         row = mask == 0b110 ? 13 : mask == 0b011 ? 14 : mask == 0b101 ? 15 : 0;
     }
-
-    // What the row computes, in the model's own words.
-    std::array<double, kMainFields> n = v;
-    QList<int> computed;
-    const auto zinsFromProzent = [&] { return (pw(dv(n[P], 100) + 1, dv(1, n[LZ])) - 1) * 100; };
-    // clang-format off
-    switch (row) {
-    case 2: n[B2] = n[B1] + n[B1] * n[P] / 100, computed = {B2}; break;
-    case 3: n[B1] = dv(n[B2], n[P] / 100 + 1), computed = {B1}; break;
-    case 4: n[B2] = fin(pw(n[ZS] / 100 + 1, n[LZ]) * n[B1]), computed = {B2}; break;
-    case 5: n[ZS] = (pw(dv(n[B2], n[B1]), dv(1, n[LZ])) - 1) * 100, computed = {ZS}; break;
-    case 6: n[B1] = dv(n[B2], pw(n[ZS] / 100 + 1, n[LZ])), computed = {B1}; break;
-    case 7: n[LZ] = dv(1, dv(lg(n[ZS] / 100 + 1), lg(dv(n[B2], n[B1])))), computed = {LZ}; break;
-    case 8: n[ZS] = zinsFromProzent(), computed = {ZS}; break;
-    case 9: n[P] = (pw(n[ZS] / 100 + 1, n[LZ]) - 1) * 100, computed = {P}; break;
-    case 10: n[LZ] = dv(1, dv(lg(n[ZS] / 100 + 1), lg(n[P] / 100 + 1))), computed = {LZ}; break;
-    case 11: n[ZS] = zinsFromProzent(), n[B2] = fin(n[P] / 100 * n[B1] + n[B1]), computed = {ZS, B2}; break;
-    case 12: n[ZS] = zinsFromProzent(), n[B1] = dv(n[B2], n[P] / 100 + 1), computed = {ZS, B1}; break;
-    case 13: n[P] = dv(fin(n[B1] * 100), n[B2]), computed = {P}; break;
-    case 14: n[B1] = fin(fin(n[B2] * n[P]) / 100), computed = {B1}; break;
-    case 15: n[B2] = dv(fin(n[B1] * 100), n[P]), computed = {B2}; break;
-    default: break;
-    }
-    // clang-format on
+    // Which fields the row fills, in the model's own table; the values are the oracle's matter.
+    static const QList<int> fills[16] = {{},   {},  {B2}, {B1},     {B2},     {ZS}, {B1}, {LZ},
+                                         {ZS}, {P}, {LZ}, {ZS, B2}, {ZS, B1}, {P},  {B1}, {B2}};
+    const QList<int> computed = fills[row];
     const bool prozCalc = row == 1 || (row >= 4 && row <= 7);
-    const bool share = row >= 13 && n[P] > 100;
+    // A share above the whole: Betrag 1 beyond Betrag 2 in the direction of its sign, or a given
+    // percentage above 100.
+    const bool share = row == 13 ? v[B1] != v[B2] && (v[B1] > v[B2]) == (v[B2] > 0) : row >= 14 && v[P] > 100;
     const bool diffCalc = row != 0 && !(row >= 8 && row <= 10) && !share;
-    const double change = prozCalc ? dv(fin(n[B2] * 100), n[B1]) - 100 : 0;
-    const double difference = diffCalc ? fin(n[B2] - n[B1]) : 0;
-    bool finite = std::isfinite(change) && std::isfinite(difference);
-    for (const int i : computed)
-        finite = finite && std::isfinite(n[i]);
 
     m_seen[row == 0 ? QStringLiteral("no row") : QStringLiteral("row %1").arg(row, 2)]++;
-    if (row == 0) {
-        boxes << error(kWerteFehlen);
-    } else if (!finite) {
-        m_seen[QStringLiteral("not computable")]++;
-        boxes << error(kUnmoeglich);
-    } else {
-        v = n;
-        for (const int i : computed) {
-            m.flags[i] = !share;
-            m.typed[i] = false;
-        }
-        if (prozCalc) {
-            v[P] = change;
-            m.flags[P] = true;
-            m.typed[P] = false;
-        }
-        if (share)
-            boxes << error(kAnteil);
-    }
-
-    if (enterIn)
-        QTest::keyClick(enterIn, Qt::Key_Return);
-    else
-        control<QPushButton>(m_program->rechnado, "cmdBerechnen")->click();
-    expectBoxes(boxes);
+    make();
+    const QString outcome = row == 0
+                                ? pressBoxes(jokes, {kWerteFehlen})
+                                : pressBoxes(jokes, {share ? kAnteil : QString(), kUnmoeglich, kZuGross});
     if (!m_failure.isEmpty())
         return;
-
-    // The values shown must be the model's, to the half cent.
-    if (row != 0 && finite) {
-        QList<int> shownFields = computed;
-        if (prozCalc)
-            shownFields << P;
-        for (const int i : shownFields) {
-            const QString text = mainField(i)->text();
-            const bool signedPercent = i == P && (prozCalc || row == 13) && !share;
-            if (!isResultText(text, signedPercent, i == P || i == ZS) ||
-                !withinHalfACent(shownValue(text), v[i]))
-                m_failure = QStringLiteral("row %1: %2 shows %3, the model says %4")
+    const QString diff = control<AmountField>(m_program->rechnado, "txtDiff")->text();
+    if (row == 0 || outcome == kUnmoeglich || outcome == kZuGross) {
+        // Nothing written: the fields hold what the press left after emptying the former results.
+        if (row != 0)
+            m_seen[outcome == kZuGross ? QStringLiteral("too large") : QStringLiteral("not computable")]++;
+        for (int i = 0; i < kMainFields; ++i)
+            if (mainField(i)->text() != texts[i])
+                m_failure = QStringLiteral("row %1, %2: %3 shows \"%4\"")
                                 .arg(row)
-                                .arg(QString::fromLatin1(kMainNames[i]), text)
-                                .arg(v[i], 0, 'f', 6);
-        }
-        const QString diff = control<AmountField>(m_program->rechnado, "txtDiff")->text();
-        if (diffCalc && (!isResultText(diff, true, false) || !withinHalfACent(shownValue(diff), difference)))
-            m_failure = QStringLiteral("row %1: the difference shows %2, the model says %3")
-                            .arg(row)
-                            .arg(diff)
-                            .arg(difference, 0, 'f', 6);
-        if (!diffCalc && diff != diffBefore)
-            m_failure = QStringLiteral("row %1: the difference changed without DiffCalc").arg(row);
+                                .arg(outcome, QString::fromLatin1(kMainNames[i]), mainField(i)->text());
+        if (diff != diffBefore)
+            m_failure = QStringLiteral("row %1, %2: the difference changed").arg(row).arg(outcome);
+        return;
     }
+    const frmRechnado &form = m_program->rechnado;
+    for (const int i : computed) {
+        v[i] = form.value(static_cast<Field>(i));
+        m.flags[i] = !share;
+        m.typed[i] = false;
+    }
+    if (prozCalc) {
+        v[P] = form.value(Field::Prozent);
+        m.flags[P] = true;
+        m.typed[P] = false;
+    }
+    QList<int> shownFields = computed;
+    if (prozCalc)
+        shownFields << P;
+    for (int i = 0; i < kMainFields; ++i) {
+        const QString text = mainField(i)->text();
+        const bool signedPercent = i == P && (prozCalc || row == 13) && !share;
+        if (shownFields.contains(i) ? !isResultText(text, signedPercent, i == P || i == ZS)
+                                    : text != texts[i])
+            m_failure = QStringLiteral("row %1: %2 shows \"%3\"")
+                            .arg(row)
+                            .arg(QString::fromLatin1(kMainNames[i]), text);
+    }
+    if (diffCalc ? !isResultText(diff, true, false) : diff != diffBefore)
+        m_failure = QStringLiteral("row %1: the difference shows \"%2\"").arg(row).arg(diff);
 }
 
 void TestRandomized::pressSavings(QWidget *enterIn)
@@ -580,68 +529,48 @@ void TestRandomized::pressSavings(QWidget *enterIn)
     SavingsModel &m = m_savings;
     if (m.presses >= 124)
         return;
-    QList<Box> boxes;
+    QList<Box> jokes;
     ++m.presses;
     m.tomato.press();
     if (isJokeCount(m.presses))
-        boxes << joke(m.presses);
+        jokes << joke(m.presses);
     // Only the user writes what is no number into an input of the plan: it stops the press as a
     // field not filled in.
     bool typedNoNumber = false;
     for (const char *name : kSavingsInputs)
         typedNoNumber = typedNoNumber ||
                         (!savingsField(name)->text().isEmpty() && !readGerman(savingsField(name)->text()));
-    if (typedNoNumber)
-        boxes << error(kAlleLinken);
     for (int i = 0; i < 4 && !typedNoNumber; ++i)
-        if (const std::optional<double> v = readGerman(savingsField(kSavingsInputs[i])->text()))
+        if (const std::optional<Amount> v = readGerman(savingsField(kSavingsInputs[i])->text()))
             m.vars[i] = *v;
-    const QStringList before = [&] {
-        QStringList t;
-        for (const char *name : kSavingsResults)
-            t << savingsField(name)->text();
-        return t;
-    }();
+    QStringList before;
+    for (const char *name : kSavingsResults)
+        before << savingsField(name)->text();
 
-    const auto [rate, perYear, years, percent] = m.vars;
-    std::array<double, 4> results{};
-    bool solved = false;
-    if (typedNoNumber) {
-        m_seen[QStringLiteral("savings typed no number")]++;
-    } else if (rate == 0 || perYear == 0 || years == 0 || percent == 0) {
-        m_seen[QStringLiteral("savings missing")]++;
-        boxes << error(kAlleLinken);
-    } else if (!(perYear * years <= 32767)) {
-        m_seen[QStringLiteral("savings too many")]++;
-        boxes << error(kZuViele);
+    const auto &[rate, perYear, years, percent] = m.vars;
+    QStringList errors;
+    if (typedNoNumber || rate == 0 || perYear == 0 || years == 0 || percent == 0) {
+        errors << kAlleLinken;
+    } else if (perYear * years > 32767) {
+        errors << kZuViele;
     } else {
-        const double factor = pw(1 + percent / 100, 1 / perYear);
-        double balance = fin(factor * rate);
-        const long n = std::lround(std::nearbyint(perYear * years - 1));
-        for (long k = 1; k <= n; ++k)
-            balance = fin((rate + balance) * factor);
-        const double paid = fin(fin(perYear * rate) * years);
-        results = {paid, balance, fin(balance - paid), dv(fin(balance * 100), paid) - 100};
-        solved = std::all_of(results.begin(), results.end(), [](double r) { return std::isfinite(r); });
-        m_seen[solved ? QStringLiteral("savings solved") : QStringLiteral("savings not computable")]++;
-        if (!solved)
-            boxes << error(kUnmoeglich);
+        errors << QString() << kUnmoeglich << kZuGross;
     }
 
     if (enterIn)
         QTest::keyClick(enterIn, Qt::Key_Enter);
     else
         control<QPushButton>(m_program->sparplan, "cmdBerechnen")->click();
-    expectBoxes(boxes);
+    const QString outcome = pressBoxes(jokes, errors);
     if (!m_failure.isEmpty())
         return;
+    const bool solved = outcome.isEmpty();
+    m_seen[solved ? QStringLiteral("savings solved") : QStringLiteral("savings: ") + outcome]++;
     for (int i = 0; i < 4; ++i) {
         const QString text = savingsField(kSavingsResults[i])->text();
-        if (solved ? !isResultText(text, false, i == 3) || !withinHalfACent(shownValue(text), results[i])
-                   : text != before[i])
-            m_failure = QStringLiteral("savings: %1 shows %2, the model says %3")
-                            .arg(QString::fromLatin1(kSavingsResults[i]), text)
-                            .arg(solved ? QString::number(results[i], 'f', 6) : before[i]);
+        if (solved ? !isResultText(text, false, i == 3) : text != before[i])
+            m_failure = QStringLiteral("savings, %1: %2 shows \"%3\"")
+                            .arg(outcome, QString::fromLatin1(kSavingsResults[i]), text);
         if (solved && !savingsField(kSavingsResults[i])->isEnabled())
             m_failure = QStringLiteral("savings: a result field stayed disabled");
     }
@@ -762,6 +691,19 @@ void TestRandomized::tripThroughAbout()
         m_failure = QStringLiteral("the trip through About changed the calculator window");
 }
 
+QString TestRandomized::pressBoxes(const QList<Box> &jokes, const QStringList &errors)
+{
+    const QList<Box> shown = m_platform->boxes.mid(m_boxesSeen);
+    const QString last = shown.size() > jokes.size() ? shown.back().text : QString();
+    QList<Box> expected = jokes;
+    if (!last.isEmpty() && errors.contains(last))
+        expected << error(last);
+    else if (!errors.contains(QString()))
+        expected << error(errors.front());
+    expectBoxes(expected);
+    return last;
+}
+
 void TestRandomized::expectBoxes(const QList<Box> &boxes)
 {
     const QList<Box> shown = m_platform->boxes.mid(m_boxesSeen);
@@ -852,12 +794,11 @@ void TestRandomized::checkMain()
         if (!typed && !(resultStyle && isResultText(text, i == P, i == P || i == ZS)))
             m_failure = QStringLiteral("%1 shows \"%2\", neither typed nor a result")
                             .arg(QString::fromLatin1(kMainNames[i]), text);
-        if (form.value(field) != m_main.vars[i] &&
-            !(std::abs(form.value(field) - m_main.vars[i]) <= 1e-9 * std::abs(m_main.vars[i])))
+        if (form.value(field) != m_main.vars[i])
             m_failure = QStringLiteral("%1 holds %2, the model says %3")
                             .arg(QString::fromLatin1(kMainNames[i]))
-                            .arg(form.value(field), 0, 'g', 17)
-                            .arg(m_main.vars[i], 0, 'g', 17);
+                            .arg(QString::fromStdString(form.value(field).str()))
+                            .arg(QString::fromStdString(m_main.vars[i].str()));
     }
     const QString diff = control<AmountField>(form, "txtDiff")->text();
     if (!diff.isEmpty() && !isResultText(diff, true, false))

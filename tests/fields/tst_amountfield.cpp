@@ -145,7 +145,7 @@ void TestAmountField::typed_key_by_key()
     QFETCH(QLocale, locale);
     QLocale::setDefault(locale);
     m_field->setKeyFilter(static_cast<KeyFilter>(filter & ~kRate));
-    m_field->setHolds(filter & kRate ? Holds::Rate : Holds::Amount);
+    m_field->setHolds(filter & kRate ? Holds::Rate : Holds::Money);
     m_field->setTypedMaxLength(maxLength);
     m_field->setFocus();
     test::typeText(m_field, input);
@@ -161,7 +161,7 @@ void TestAmountField::pasted_whole()
     QFETCH(QLocale, locale);
     QLocale::setDefault(locale);
     m_field->setKeyFilter(static_cast<KeyFilter>(filter & ~kRate));
-    m_field->setHolds(filter & kRate ? Holds::Rate : Holds::Amount);
+    m_field->setHolds(filter & kRate ? Holds::Rate : Holds::Money);
     m_field->setTypedMaxLength(maxLength);
     m_field->setFocus();
     QGuiApplication::clipboard()->setText(input);
@@ -178,7 +178,7 @@ void TestAmountField::inserted_whole()
     QFETCH(QLocale, locale);
     QLocale::setDefault(locale);
     m_field->setKeyFilter(static_cast<KeyFilter>(filter & ~kRate));
-    m_field->setHolds(filter & kRate ? Holds::Rate : Holds::Amount);
+    m_field->setHolds(filter & kRate ? Holds::Rate : Holds::Money);
     m_field->setTypedMaxLength(maxLength);
     m_field->insert(input);
     // Text inserted by the program's own hand is not reduced: it goes in whole where typing keeps

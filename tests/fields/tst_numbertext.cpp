@@ -4,8 +4,6 @@
 #include "fields/numbertext.h"
 
 #include <QtTest>
-#include <cmath>
-#include <limits>
 
 using namespace rechnado;
 
@@ -32,7 +30,6 @@ private Q_SLOTS:
     void numeric_test_follows_the_locale_data();
     void numeric_test_follows_the_locale();
     void a_failing_text_leaves_the_variable_alone();
-    void a_huge_number_of_digits_reads_as_infinity();
     void writes_two_decimals_without_grouping_data();
     void writes_two_decimals_without_grouping();
     void signed_text_follows_the_unrounded_value_data();
@@ -48,38 +45,44 @@ void TestNumberText::numeric_test_follows_the_locale_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("numeric");
-    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("value"); // the decimal it spells; "nan" for one not held exactly
 
     const QLocale de = german();
     const QLocale en = english();
     // clang-format off
-    QTest::newRow("de integer") << de << "100" << true << 100.0;
-    QTest::newRow("de comma") << de << "1,5" << true << 1.5;
-    QTest::newRow("de negative") << de << "-3,25" << true << -3.25;
-    QTest::newRow("de leading comma") << de << ",5" << true << 0.5;
-    QTest::newRow("de trailing comma") << de << "5," << true << 5.0;
-    QTest::newRow("de zero") << de << "0" << true << 0.0;
-    QTest::newRow("de minus zero") << de << "-0" << true << 0.0;
-    QTest::newRow("de empty") << de << "" << false << 0.0;
-    QTest::newRow("de lone comma") << de << "," << false << 0.0;
-    QTest::newRow("de lone minus") << de << "-" << false << 0.0;
-    QTest::newRow("de minus between digits") << de << "5-5" << false << 0.0;
-    QTest::newRow("de trailing minus") << de << "5-" << false << 0.0;
-    QTest::newRow("de two commas") << de << "1,,5" << false << 0.0;
-    QTest::newRow("de comma and comma") << de << "1,2,3" << false << 0.0;
-    QTest::newRow("de point is grouping, refused") << de << "1.000" << false << 0.0;
-    QTest::newRow("de blank") << de << "1 0" << false << 0.0;
-    QTest::newRow("de exponent") << de << "1e5" << false << 0.0;
-    QTest::newRow("de result text with percent") << de << "19,00%" << false << 0.0;
-    QTest::newRow("de result text with plus") << de << "+19,00" << false << 0.0;
-    QTest::newRow("en point") << en << "1.5" << true << 1.5;
-    QTest::newRow("en comma refused") << en << "1,5" << false << 0.0;
-    QTest::newRow("en negative") << en << "-2.5" << true << -2.5;
-    QTest::newRow("sv typed minus") << localeNamed("sv_SE") << "-5" << true << -5.0;
-    QTest::newRow("sv own minus") << localeNamed("sv_SE") << QString(QChar(0x2212)) + QStringLiteral("5,5") << true << -5.5;
-    QTest::newRow("fi typed minus") << localeNamed("fi_FI") << "-0,25" << true << -0.25;
-    QTest::newRow("ch point") << localeNamed("de_CH") << "7.7" << true << 7.7;
-    QTest::newRow("ch comma refused") << localeNamed("de_CH") << "7,7" << false << 0.0;
+    QTest::newRow("de integer") << de << "100" << true << "100";
+    QTest::newRow("de comma") << de << "1,5" << true << "1.5";
+    QTest::newRow("de negative") << de << "-3,25" << true << "-3.25";
+    QTest::newRow("de leading comma") << de << ",5" << true << "0.5";
+    QTest::newRow("de trailing comma") << de << "5," << true << "5";
+    QTest::newRow("de zero") << de << "0" << true << "0";
+    QTest::newRow("de minus zero") << de << "-0" << true << "0";
+    QTest::newRow("de empty") << de << "" << false << "0";
+    QTest::newRow("de lone comma") << de << "," << false << "0";
+    QTest::newRow("de lone minus") << de << "-" << false << "0";
+    QTest::newRow("de minus between digits") << de << "5-5" << false << "0";
+    QTest::newRow("de trailing minus") << de << "5-" << false << "0";
+    QTest::newRow("de two commas") << de << "1,,5" << false << "0";
+    QTest::newRow("de comma and comma") << de << "1,2,3" << false << "0";
+    QTest::newRow("de point is grouping, refused") << de << "1.000" << false << "0";
+    QTest::newRow("de blank") << de << "1 0" << false << "0";
+    QTest::newRow("de exponent") << de << "1e5" << false << "0";
+    QTest::newRow("de result text with percent") << de << "19,00%" << false << "0";
+    QTest::newRow("de result text with plus") << de << "+19,00" << false << "0";
+    QTest::newRow("en point") << en << "1.5" << true << "1.5";
+    QTest::newRow("en comma refused") << en << "1,5" << false << "0";
+    QTest::newRow("en negative") << en << "-2.5" << true << "-2.5";
+    QTest::newRow("sv typed minus") << localeNamed("sv_SE") << "-5" << true << "-5";
+    QTest::newRow("sv own minus") << localeNamed("sv_SE") << QString(QChar(0x2212)) + QStringLiteral("5,5") << true << "-5.5";
+    QTest::newRow("fi typed minus") << localeNamed("fi_FI") << "-0,25" << true << "-0.25";
+    QTest::newRow("ch point") << localeNamed("de_CH") << "7.7" << true << "7.7";
+    QTest::newRow("de exactly what it spells") << de << "1,1" << true << "1.1";
+    QTest::newRow("de fifty digits exactly") << de << QString(25, u'9') + u',' + QString(25, u'9') << true
+                                             << QString(25, u'9') + u'.' + QString(25, u'9');
+    QTest::newRow("de zeros around fifty digits") << de << "000" + QString(50, u'7') + "000,000" << true << QString(50, u'7') + "000";
+    QTest::newRow("de fifty-one digits are not held exactly") << de << "1" + QString(49, u'0') + ",1" << true << "nan";
+    QTest::newRow("de four hundred digits") << de << QString(400, u'9') << true << "nan";
+    QTest::newRow("ch comma refused") << localeNamed("de_CH") << "7,7" << false << "0";
     // clang-format on
 }
 
@@ -88,95 +91,91 @@ void TestNumberText::numeric_test_follows_the_locale()
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
     QFETCH(bool, numeric);
-    QFETCH(double, value);
+    QFETCH(QString, value);
 
     QCOMPARE(isNumeric(text, locale), numeric);
-    const std::optional<double> read = toNumber(text, locale);
+    const std::optional<Amount> read = toNumber(text, locale);
     QCOMPARE(read.has_value(), numeric);
-    if (read) {
-        QCOMPARE(*read, value);
-        QVERIFY(!std::signbit(*read) || value < 0);
-    }
+    if (read && value == u"nan")
+        QVERIFY(boost::multiprecision::isnan(*read));
+    else if (read)
+        QCOMPARE(read->str(), Amount(value.toStdString()).str());
 }
 
 void TestNumberText::a_failing_text_leaves_the_variable_alone()
 {
-    double variable = 42;
+    Amount variable = 42;
     readField(QStringLiteral("1,,5"), variable, german());
-    QCOMPARE(variable, 42.0);
+    QCOMPARE(variable, Amount(42));
     readField(QString(), variable, german());
-    QCOMPARE(variable, 42.0);
+    QCOMPARE(variable, Amount(42));
     readField(QStringLiteral("7,25"), variable, german());
-    QCOMPARE(variable, 7.25);
-}
-
-void TestNumberText::a_huge_number_of_digits_reads_as_infinity()
-{
-    const std::optional<double> value = toNumber(QString(400, u'9'), german());
-    QVERIFY(value);
-    QVERIFY(std::isinf(*value));
+    QCOMPARE(variable, Amount("7.25"));
 }
 
 void TestNumberText::writes_two_decimals_without_grouping_data()
 {
     QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("writable"); // at most 13 digits before the separator
 
     const QLocale de = german();
     const QLocale en = english();
     // clang-format off
-    QTest::newRow("de grouping omitted") << de << 1234.5 << "1234,50";
-    QTest::newRow("de millions") << de << 1000000.05 << "1000000,05";
-    QTest::newRow("de negative") << de << -3.0 << "-3,00";
-    QTest::newRow("de rounds up") << de << 2.499999 << "2,50";
-    QTest::newRow("de small") << de << 0.004 << "0,00";
-    QTest::newRow("de negative rounding to zero has no sign") << de << -0.004 << "0,00";
-    QTest::newRow("de huge") << de << 1e20 << "100000000000000000000,00";
-    QTest::newRow("en grouping omitted") << en << 1234.5 << "1234.50";
-    QTest::newRow("en negative") << en << -33.333333 << "-33.33";
-    QTest::newRow("sv negative with a typed minus") << localeNamed("sv_SE") << -5.0 << "-5,00";
-    QTest::newRow("fi negative with a typed minus") << localeNamed("fi_FI") << -1234.5 << "-1234,50";
-    QTest::newRow("ch grouping omitted") << localeNamed("de_CH") << 12345.678 << "12345.68";
-    QTest::newRow("de tie goes up, not to the double below") << de << 2.675 << "2,68";
-    QTest::newRow("de negative tie goes away from zero") << de << -2.675 << "-2,68";
-    QTest::newRow("de exact binary tie") << de << 0.125 << "0,13";
-    QTest::newRow("de tie carries") << de << 13.375 << "13,38";
-    QTest::newRow("de computed tie") << de << 0.07 * 2.5 + 2.5 << "2,68";
-    QTest::newRow("de tie carries into the units") << de << 9.995 << "10,00";
-    QTest::newRow("de beyond 15 digits the value's own cents") << de << 12345678901234.56 << "12345678901234,56";
-    QTest::newRow("ch tie") << localeNamed("de_CH") << 1.005 << "1.01";
-    QTest::newRow("de exact tie beyond a billion") << de << 1234568359567.125 << "1234568359567,13";
-    QTest::newRow("de near a tie, rounded once") << de << 101056248487.3045 << "101056248487,30";
+    QTest::newRow("de grouping omitted") << de << "1234.5" << "1234,50" << true;
+    QTest::newRow("de millions") << de << "1000000.05" << "1000000,05" << true;
+    QTest::newRow("de negative") << de << "-3" << "-3,00" << true;
+    QTest::newRow("de rounds up") << de << "2.499999" << "2,50" << true;
+    QTest::newRow("de small") << de << "0.004" << "0,00" << true;
+    QTest::newRow("de negative rounding to zero has no sign") << de << "-0.004" << "0,00" << true;
+    QTest::newRow("en grouping omitted") << en << "1234.5" << "1234.50" << true;
+    QTest::newRow("en negative") << en << "-33.333333" << "-33.33" << true;
+    QTest::newRow("sv negative with a typed minus") << localeNamed("sv_SE") << "-5" << "-5,00" << true;
+    QTest::newRow("fi negative with a typed minus") << localeNamed("fi_FI") << "-1234.5" << "-1234,50" << true;
+    QTest::newRow("ch grouping omitted") << localeNamed("de_CH") << "12345.678" << "12345.68" << true;
+    QTest::newRow("de tie goes away from zero") << de << "2.675" << "2,68" << true;
+    QTest::newRow("de negative tie goes away from zero") << de << "-2.675" << "-2,68" << true;
+    QTest::newRow("de tie carries into the units") << de << "9.995" << "10,00" << true;
+    QTest::newRow("de a hair below a tie") << de << "0.9949999999995" << "0,99" << true;
+    QTest::newRow("ch tie") << localeNamed("de_CH") << "1.005" << "1.01" << true;
+    QTest::newRow("de a half cent alone") << de << "0.005" << "0,01" << true;
+    QTest::newRow("de rounded at the 40th digit first") << de << "2.67499999999999999999999999999999999999999" << "2,68" << true;
+    QTest::newRow("de the 40th digit kept") << de << "2.674999999999999999999999999999999999999" << "2,67" << true;
+    QTest::newRow("de thirteen digits") << de << "-9999999999999.994" << "-9999999999999,99" << true;
+    QTest::newRow("de fourteen once rounded") << de << "9999999999999.995" << "10000000000000,00" << false;
+    QTest::newRow("de huge") << de << "1e20" << "100000000000000000000,00" << false;
     // clang-format on
 }
 
 void TestNumberText::writes_two_decimals_without_grouping()
 {
     QFETCH(QLocale, locale);
-    QFETCH(double, value);
+    QFETCH(QString, value);
     QFETCH(QString, text);
-    QCOMPARE(formatFixed2(value, locale), text);
+    QFETCH(bool, writable);
+    QCOMPARE(formatFixed2(Amount(value.toStdString()), locale), text);
+    QCOMPARE(isWritable(Amount(value.toStdString())), writable);
 }
 
 void TestNumberText::signed_text_follows_the_unrounded_value_data()
 {
-    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("text");
     // clang-format off
-    QTest::newRow("increase") << 50.0 << "+50,00";
-    QTest::newRow("tiny increase") << 0.001 << "+0,00";
-    QTest::newRow("no change") << 0.0 << "0,00";
-    QTest::newRow("decrease") << -33.3333 << "-33,33";
-    QTest::newRow("tiny decrease") << -0.001 << "0,00";
+    QTest::newRow("increase") << "50" << "+50,00";
+    QTest::newRow("tiny increase") << "1e-45" << "+0,00";
+    QTest::newRow("no change") << "0" << "0,00";
+    QTest::newRow("decrease") << "-33.3333" << "-33,33";
+    QTest::newRow("tiny decrease") << "-0.001" << "0,00";
     // clang-format on
 }
 
 void TestNumberText::signed_text_follows_the_unrounded_value()
 {
-    QFETCH(double, value);
+    QFETCH(QString, value);
     QFETCH(QString, text);
-    QCOMPARE(formatSigned(value, german()), text);
+    QCOMPARE(formatSigned(Amount(value.toStdString()), german()), text);
 }
 
 void TestNumberText::key_filter_lets_through_data()

@@ -421,6 +421,7 @@ void TestFrmRechnado::press_shows_results_data()
     const QString werteFehlen = QStringLiteral("Werte fehlen, oder sind falsch !");
     const QString anteil = QStringLiteral("Sie wollen einen größeren Anteil von einem kleineren berechnen !");
     const QString unmoeglich = QStringLiteral("Mit diesen Werten ist keine Berechnung möglich !");
+    const QString zuGross = QStringLiteral("Das Ergebnis ist zu groß !");
     using L = QStringList;
     // clang-format off
     QTest::newRow("gross from net") << false << L{"100", "", "19"} << L{"100", "119,00", "19", "", ""} << "+19,00"
@@ -495,8 +496,13 @@ void TestFrmRechnado::press_shows_results_data()
                                      << "black" << unmoeglich;
     QTest::newRow("equal amounts have no term") << false << L{"1000", "1000", "", "", "5"}
                                                 << L{"1000", "1000", "", "", "5"} << "" << "black" << unmoeglich;
-    QTest::newRow("beyond a double") << false << L{"1000", "", "", "99999999999", "5"}
-                                     << L{"1000", "", "", "99999999999", "5"} << "" << "black" << unmoeglich;
+    QTest::newRow("beyond the type") << false << L{"1000", "", "", "99999999999", "5"}
+                                     << L{"1000", "", "", "99999999999", "5"} << "" << "black" << zuGross;
+    QTest::newRow("fourteen digits") << false << L{"99999999999", "", "10000"}
+                                     << L{"99999999999", "", "10000", "", ""} << "" << "black" << zuGross;
+    QTest::newRow("a hair from -100 %") << false << L{"", "5000", "-99,9999999"}
+                                        << L{"5000000000000,00", "5000", "-99,9999999", "", ""} << "-4999999995000,00"
+                                        << "black" << "";
     // clang-format on
 }
 
@@ -555,9 +561,9 @@ void TestFrmRechnado::results_show_whole_data()
     using L = QStringList;
     QTest::newRow("eleven digits and a sign") << L{"10000000", "", "19"};
     QTest::newRow("a trillion and its change") << L{"12345678901", "", "10000"};
-    QTest::newRow("a negative difference of trillions") << L{"", "12345678901", "-99,9"};
-    QTest::newRow("a change too wide shows its start") << L{"0,01", "99999999999"};
-    QTest::newRow("an amount too wide shows its start") << L{"99999999999", "", "99999999", "99"};
+    QTest::newRow("a negative difference of trillions") << L{"", "1234567890", "-99,9"};
+    QTest::newRow("the widest change") << L{"0,001", "100000000"};
+    QTest::newRow("thirteen digits and the widest difference") << L{"", "9999999999", "-99,9"};
 }
 
 void TestFrmRechnado::results_show_whole()
@@ -574,11 +580,8 @@ void TestFrmRechnado::results_show_whole()
             continue;
         ++shown;
         QVERIFY(f->font().bold());
-        // Up to "-1234567890123,45" whole; anything wider in the smallest font, from its start.
-        if (!showsWhole(f))
-            QVERIFY2(f->text().size() > 17 && f->font().pointSizeF() == AmountField::kSmallestPoints &&
-                         f->cursorPosition() == 0,
-                     qPrintable(f->text()));
+        // Up to "+1234567890123,45%": a result has at most 13 digits before the separator.
+        QVERIFY2(showsWhole(f), qPrintable(f->text()));
     }
     QVERIFY(shown >= 2);
 }

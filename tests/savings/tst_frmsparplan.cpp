@@ -302,8 +302,10 @@ void TestFrmSparplan::refusals_change_no_field_data()
     QTest::newRow("unreadable interest is no earlier one") << false << QStringList{"100", "12", "10", "5,,5"} << missing;
     QTest::newRow("too many deposits") << false << QStringList{"100", "365", "90", "5"}
                                        << QStringLiteral("Zu viele Einzahlungen: höchstens 32767 sind möglich !");
-    QTest::newRow("beyond a double") << false << QStringList{QString(320, u'9'), "12", "10", "5"}
-                                     << QStringLiteral("Mit diesen Werten ist keine Berechnung möglich !");
+    QTest::newRow("more digits than held exactly") << false << QStringList{QString(51, u'9'), "12", "10", "5"}
+                                                   << QStringLiteral("Mit diesen Werten ist keine Berechnung möglich !");
+    QTest::newRow("a balance of 144 digits") << false << QStringList{"1", "1", "32767", "1"}
+                                             << QStringLiteral("Das Ergebnis ist zu groß !");
     // clang-format on
 }
 

@@ -3,6 +3,7 @@
 
 #include <QtTest>
 #include <cmath>
+#include <limits>
 
 using namespace rechnado;
 using Kind = SavingsOutcome::Kind;
@@ -43,11 +44,10 @@ void TestSavingsSolver::worked_examples_come_out_to_the_cent()
 
     const SavingsOutcome out = solveSavings(in);
     QCOMPARE(out.kind, Kind::Solved);
-    const QString shown =
-        QStringList{QString::number(out.anlagesumme, 'f', 2), QString::number(out.endsumme, 'f', 2),
-                    QString::number(out.absGewinn, 'f', 2), QString::number(out.prozGewinn, 'f', 2)}
-            .join(u' ');
-    QCOMPARE(shown, results);
+    QStringList shown;
+    for (const Amount *value : {&out.anlagesumme, &out.endsumme, &out.absGewinn, &out.prozGewinn})
+        shown << formatFixed2(*value, QLocale::c());
+    QCOMPARE(shown.join(u' '), results);
 }
 
 void TestSavingsSolver::loop_agrees_with_the_closed_form_data()
@@ -55,7 +55,7 @@ void TestSavingsSolver::loop_agrees_with_the_closed_form_data()
     QTest::addColumn<SavingsInputs>("in");
     // clang-format off
     QTest::newRow("monthly") << SavingsInputs{100, 12, 10, 5};
-    QTest::newRow("quarterly") << SavingsInputs{250, 4, 30, 3.5};
+    QTest::newRow("quarterly") << SavingsInputs{250, 4, 30, Amount("3.5")};
     QTest::newRow("weekly") << SavingsInputs{20, 52, 20, 7};
     // clang-format on
 }
@@ -64,40 +64,44 @@ void TestSavingsSolver::loop_agrees_with_the_closed_form()
 {
     QFETCH(SavingsInputs, in);
     const SavingsOutcome out = solveSavings(in);
-    const double q = std::pow(1 + in.prozent / 100, 1 / in.malProJahr);
-    const double deposits = in.malProJahr * in.laufzeit;
-    const double closed = in.sparrate * q * (std::pow(q, deposits) - 1) / (q - 1);
-    QVERIFY2(std::abs(out.endsumme - closed) < 1e-6 * closed,
-             qPrintable(QString::number(out.endsumme - closed)));
+    // The closed form in doubles: a check of the loop's shape, not of its last digits.
+    const auto d = [](const Amount &a) { return a.convert_to<double>(); };
+    const double q = std::pow(1 + d(in.prozent) / 100, 1 / d(in.malProJahr));
+    const double deposits = d(in.malProJahr) * d(in.laufzeit);
+    const double closed = d(in.sparrate) * q * (std::pow(q, deposits) - 1) / (q - 1);
+    QVERIFY2(std::abs(d(out.endsumme) - closed) < 1e-9 * closed,
+             qPrintable(QString::number(d(out.endsumme) - closed)));
     QCOMPARE(out.absGewinn, out.endsumme - out.anlagesumme);
 }
 
 void TestSavingsSolver::fractional_deposit_counts_round_half_to_even_data()
 {
-    QTest::addColumn<double>("laufzeit");
-    QTest::addColumn<double>("endsumme");
+    QTest::addColumn<QString>("laufzeit");
+    QTest::addColumn<int>("endsumme");
     // clang-format off
-    QTest::newRow("2.5 deposits compound three") << 2.5 << 3641.0;
-    QTest::newRow("3.5 deposits compound three") << 3.5 << 3641.0;
-    QTest::newRow("3.4 deposits compound three") << 3.4 << 3641.0;
-    QTest::newRow("0.5 deposits compound one") << 0.5 << 1100.0;
+    QTest::newRow("2.5 deposits compound three") << "2.5" << 3641;
+    QTest::newRow("3.5 deposits compound three") << "3.5" << 3641;
+    QTest::newRow("3.4 deposits compound three") << "3.4" << 3641;
+    QTest::newRow("0.5 deposits compound one") << "0.5" << 1100;
     // clang-format on
 }
 
 void TestSavingsSolver::fractional_deposit_counts_round_half_to_even()
 {
-    QFETCH(double, laufzeit);
-    QFETCH(double, endsumme);
-    const SavingsOutcome out = solveSavings({1000, 1, laufzeit, 10});
+    QFETCH(QString, laufzeit);
+    QFETCH(int, endsumme);
+    const Amount years(laufzeit.toStdString());
+    const SavingsOutcome out = solveSavings({1000, 1, years, 10});
     QCOMPARE(out.kind, Kind::Solved);
-    QVERIFY(std::abs(out.endsumme - endsumme) < 1e-9);
-    QCOMPARE(out.anlagesumme, 1000 * laufzeit); // the unrounded product
+    QCOMPARE(out.endsumme, Amount(endsumme));
+    QCOMPARE(out.anlagesumme, 1000 * years); // the unrounded product
 }
 
 void TestSavingsSolver::refusals_data()
 {
     QTest::addColumn<SavingsInputs>("in");
     QTest::addColumn<int>("kind");
+    const Amount nan = std::numeric_limits<Amount>::quiet_NaN();
 
     // clang-format off
     QTest::newRow("no deposit") << SavingsInputs{0, 12, 10, 5} << int(Kind::MissingInput);
@@ -106,11 +110,12 @@ void TestSavingsSolver::refusals_data()
     QTest::newRow("zero interest counts as missing") << SavingsInputs{100, 12, 10, 0} << int(Kind::MissingInput);
     QTest::newRow("one deposit too many") << SavingsInputs{1, 32768, 1, 1} << int(Kind::TooManyDeposits);
     QTest::newRow("far too many") << SavingsInputs{1, 365, 100, 1} << int(Kind::TooManyDeposits);
-    QTest::newRow("an infinite count") << SavingsInputs{1, HUGE_VAL, 1, 1} << int(Kind::TooManyDeposits);
-    QTest::newRow("huge deposit") << SavingsInputs{1e308, 12, 10, 5} << int(Kind::NotComputable);
-    QTest::newRow("huge rate") << SavingsInputs{100, 1, 1000, 1e300} << int(Kind::NotComputable);
-    QTest::newRow("balance beyond a double") << SavingsInputs{1e300, 1, 32767, 5} << int(Kind::NotComputable);
-    QTest::newRow("infinite deposit") << SavingsInputs{HUGE_VAL, 1, 1, 5} << int(Kind::NotComputable);
+    QTest::newRow("a deposit not held exactly") << SavingsInputs{nan, 1, 1, 5} << int(Kind::NotComputable);
+    QTest::newRow("a count not held exactly") << SavingsInputs{1, nan, 1, 5} << int(Kind::NotComputable);
+    QTest::newRow("a balance of fourteen digits") << SavingsInputs{Amount("99999999999"), 12, 10, 5} << int(Kind::TooLarge);
+    QTest::newRow("huge rate") << SavingsInputs{100, 1, 1000, Amount("1e300")} << int(Kind::TooLarge);
+    QTest::newRow("a balance of 144 digits") << SavingsInputs{1, 1, 32767, 1} << int(Kind::TooLarge);
+    QTest::newRow("balance beyond the type") << SavingsInputs{Amount("1e67108000"), 1, 32767, 5} << int(Kind::TooLarge);
     // clang-format on
 }
 
@@ -120,7 +125,7 @@ void TestSavingsSolver::refusals()
     QFETCH(int, kind);
     const SavingsOutcome out = solveSavings(in);
     QCOMPARE(int(out.kind), kind);
-    QCOMPARE(out.endsumme, 0.0);
+    QCOMPARE(out.endsumme, Amount(0));
 }
 
 QTEST_GUILESS_MAIN(TestSavingsSolver)
