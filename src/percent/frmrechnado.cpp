@@ -285,16 +285,6 @@ void frmRechnado::cmdBerechnen_Click()
         return;
     }
 
-    // What the user typed is never replaced: a field holding typed text that is no number stops the
-    // press before anything changes, as missing values do.
-    for (const Field field :
-         {Field::Anlagebetrag, Field::Endbetrag, Field::Prozent, Field::Laufzeit, Field::Zinssatz}) {
-        if (slot(field).field->holdsTypedNonNumber()) {
-            errorBox(QStringLiteral("Werte fehlen, oder sind falsch !"));
-            return;
-        }
-    }
-
     // Former results become wanted again; they keep the result style until Clear.
     for (const Field field :
          {Field::Anlagebetrag, Field::Endbetrag, Field::Zinssatz, Field::Laufzeit, Field::Prozent}) {
@@ -306,10 +296,19 @@ void frmRechnado::cmdBerechnen_Click()
         }
     }
     // A text that is no number leaves its variable as it was.
+    bool typedNonNumber = false;
     for (const Field field :
          {Field::Anlagebetrag, Field::Endbetrag, Field::Prozent, Field::Laufzeit, Field::Zinssatz}) {
         const AmountSlot s = slot(field);
         readField(s.field->text(), s.value);
+        typedNonNumber = typedNonNumber || s.field->holdsTypedNonNumber();
+    }
+    // What the user typed is never replaced, and never counts with an earlier value: typed text that
+    // is no number stops the press where the case would be chosen, as missing values do. The former
+    // results are gone by then, so that none stands beside new input as if it were its result.
+    if (typedNonNumber) {
+        errorBox(QStringLiteral("Werte fehlen, oder sind falsch !"));
+        return;
     }
 
     const PercentOutcome outcome =

@@ -183,18 +183,18 @@ void frmSparplan::cmdBerechnen_Click()
         return;
     }
 
-    // A typed text that is no number would leave its field's last value in the plan unseen: it
-    // counts as a field not filled in, as it does after Neu.
+    readField(ui.txtSparrate->text(), sparrate);
+    readField(ui.txtMalProJahr->text(), malProJahr);
+    readField(ui.txtLaufzeit->text(), laufzeit);
+    readField(ui.txtProzent->text(), prozent);
+    // A typed text that is no number would leave its field's last value in the plan unseen: once all
+    // four are read, it counts as a field not filled in, as it does after Neu.
     for (const AmountField *input : {ui.txtSparrate, ui.txtMalProJahr, ui.txtLaufzeit, ui.txtProzent}) {
         if (input->holdsTypedNonNumber()) {
             errorBox(QStringLiteral("Alle linken Felder müssen ausgefüllt sein !"));
             return;
         }
     }
-    readField(ui.txtSparrate->text(), sparrate);
-    readField(ui.txtMalProJahr->text(), malProJahr);
-    readField(ui.txtLaufzeit->text(), laufzeit);
-    readField(ui.txtProzent->text(), prozent);
 
     const SavingsOutcome out = solveSavings({sparrate, malProJahr, laufzeit, prozent});
     switch (out.kind) {

@@ -426,20 +426,6 @@ void TestRandomized::pressMain(QWidget *enterIn)
     m.tomato.press();
     if (isJokeCount(m.presses))
         jokes << joke(m.presses);
-    // Typed text that is no number stops the press, and nothing changes.
-    bool typedNoNumber = false;
-    for (int i = 0; i < kMainFields; ++i)
-        typedNoNumber = typedNoNumber || (m.typed[i] && !texts[i].isEmpty() && !readGerman(texts[i]));
-    if (typedNoNumber) {
-        m_seen[QStringLiteral("typed no number")]++;
-        make();
-        expectBoxes(jokes << error(kWerteFehlen));
-        for (int i = 0; i < kMainFields; ++i)
-            if (mainField(i)->text() != texts[i])
-                m_failure =
-                    QStringLiteral("typed no number: %1 changed").arg(QString::fromLatin1(kMainNames[i]));
-        return;
-    }
     for (const int i : {B1, B2, ZS, LZ, P}) {
         if (m.flags[i]) {
             m.vars[i] = 0;
@@ -451,6 +437,20 @@ void TestRandomized::pressMain(QWidget *enterIn)
     for (int i = 0; i < kMainFields; ++i)
         if (const std::optional<Amount> v = readGerman(texts[i]))
             m.vars[i] = *v;
+    // Typed text that is no number stops the press once the former results are gone.
+    bool typedNoNumber = false;
+    for (int i = 0; i < kMainFields; ++i)
+        typedNoNumber = typedNoNumber || (m.typed[i] && !texts[i].isEmpty() && !readGerman(texts[i]));
+    if (typedNoNumber) {
+        m_seen[QStringLiteral("typed no number")]++;
+        make();
+        expectBoxes(jokes << error(kWerteFehlen));
+        for (int i = 0; i < kMainFields; ++i)
+            if (mainField(i)->text() != texts[i])
+                m_failure = QStringLiteral("typed no number: %1 shows \"%2\"")
+                                .arg(QString::fromLatin1(kMainNames[i]), mainField(i)->text());
+        return;
+    }
 
     auto &v = m.vars;
     const auto given = [&](int i) { return v[i] != 0; };
@@ -540,7 +540,7 @@ void TestRandomized::pressSavings(QWidget *enterIn)
     for (const char *name : kSavingsInputs)
         typedNoNumber = typedNoNumber ||
                         (!savingsField(name)->text().isEmpty() && !readGerman(savingsField(name)->text()));
-    for (int i = 0; i < 4 && !typedNoNumber; ++i)
+    for (int i = 0; i < 4; ++i)
         if (const std::optional<Amount> v = readGerman(savingsField(kSavingsInputs[i])->text()))
             m.vars[i] = *v;
     QStringList before;

@@ -49,7 +49,8 @@ private Q_SLOTS:
     void results_follow_the_locale_data();
     void results_follow_the_locale();
     void press_again_recomputes_a_former_result();
-    void emptied_field_keeps_its_remembered_value();
+    void second_press_after_a_result_data();
+    void second_press_after_a_result();
     void share_error_leaves_the_value_unflagged_and_the_next_press_finds_too_many();
     void impossible_values_change_nothing_but_the_press();
     void an_open_box_blocks_every_press_data();
@@ -639,15 +640,37 @@ void TestFrmRechnado::press_again_recomputes_a_former_result()
     QVERIFY(m_fx->platform.boxes.isEmpty());
 }
 
-void TestFrmRechnado::emptied_field_keeps_its_remembered_value()
+void TestFrmRechnado::second_press_after_a_result_data()
 {
+    QTest::addColumn<QStringList>("second"); // Betrag 1 and Prozent typed after 100 and 10 gave 110,00
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("betrag1"); // the number behind Betrag 1 afterwards
+    QTest::addColumn<QString>("box");
+    using L = QStringList;
+    // clang-format off
+    QTest::newRow("an emptied field counts with its remembered value") << L{"", "10"} << L{"", "110,00", "10", "", ""}
+                                                                       << "100" << "";
+    QTest::newRow("typed text that is no number: no old result beside it") << L{"200", "1,,9"}
+                                                                           << L{"200", "", "1,,9", "", ""} << "200"
+                                                                           << "Werte fehlen, oder sind falsch !";
+    // clang-format on
+}
+
+void TestFrmRechnado::second_press_after_a_result()
+{
+    QFETCH(QStringList, second);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, betrag1);
+    QFETCH(QString, box);
     fill({QStringLiteral("100"), QString(), QStringLiteral("10")});
     press();
-    enter("txtAnlagebetrag", QString());
-    press();
-    QCOMPARE(field("txtAnlagebetrag")->text(), QString());
     QCOMPARE(field("txtEndbetrag")->text(), QStringLiteral("110,00"));
-    QCOMPARE(m_fx->program.rechnado.value(Field::Anlagebetrag), 100.0);
+    enter("txtAnlagebetrag", second[0]);
+    enter("txtProzent", second[1]);
+    press();
+    QCOMPARE(texts(), expected);
+    QCOMPARE(m_fx->program.rechnado.value(Field::Anlagebetrag), Amount(betrag1.toStdString()));
+    QCOMPARE(m_fx->platform.boxes.isEmpty() ? QString() : m_fx->platform.boxes.last().text, box);
 }
 
 void TestFrmRechnado::share_error_leaves_the_value_unflagged_and_the_next_press_finds_too_many()

@@ -331,6 +331,8 @@ void TestFrmSparplan::refusals_change_no_field()
     QCOMPARE(m_fx->platform.boxes[0].buttons, MsgButtons::Ok);
     QCOMPARE(results(), before);
     QCOMPARE(field("txtEndsumme")->isEnabled(), enabledBefore);
+    // All four are read before the press stops: the term is this one, not the earlier.
+    QCOMPARE(form().values().laufzeit, Amount(inputs[2].toStdString()));
 }
 
 void TestFrmSparplan::emptied_deposit_is_remembered()
