@@ -149,6 +149,10 @@ void Picture::mousePressEvent(QMouseEvent *event)
         image.setDevicePixelRatio(ratio);
         drag->setPixmap(image);
         drag->setHotSpot(event->position().toPoint());
+        // The drag begins over the picture itself. A pointer that leaves it in the same instant (a
+        // quick flick) would bring no drag event over it at all, so it is told so at once.
+        if (acceptDrops())
+            Q_EMIT dragOver(this);
         drag->exec(Qt::MoveAction);
         return;
     }

@@ -13,11 +13,29 @@ using namespace rechnado::test;
 class TestAboutDrag : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void throwing_the_tomato_swaps_the_photo_and_answers();
+    void throwing_the_tomato_data();
+    void throwing_the_tomato();
 };
 
-void TestAboutDrag::throwing_the_tomato_swaps_the_photo_and_answers()
+void TestAboutDrag::throwing_the_tomato_data()
 {
+    // The pointer's way from the tomato, in steps of (fraction of the way to the photo, x offset,
+    // pause in seconds before the step); the button goes down on the tomato and up at the last step.
+    QTest::addColumn<QList<QPointF>>("way");
+    QTest::addColumn<QList<double>>("pauses");
+    QTest::addColumn<bool>("hit");
+    QTest::newRow("slowly onto the photo")
+        << QList<QPointF>{{0.5, 0}, {1, 0}, {1, 2}} << QList<double>{0.3, 0.3, 0.3} << true;
+    // Off the tomato in the same instant the button goes down, and let go beside the photo.
+    QTest::newRow("a quick flick, dropped beside the photo")
+        << QList<QPointF>{{0.5, -120}, {0.5, -121}} << QList<double>{0, 0.3} << false;
+}
+
+void TestAboutDrag::throwing_the_tomato()
+{
+    QFETCH(QList<QPointF>, way);
+    QFETCH(QList<double>, pauses);
+    QFETCH(bool, hit);
     if (QGuiApplication::platformName() != u"xcb")
         QSKIP("needs a real X server");
     QLocale::setDefault(german());
@@ -31,26 +49,33 @@ void TestAboutDrag::throwing_the_tomato_swaps_the_photo_and_answers()
     auto *photo = control<Picture>(program.about, "imgIch");
     const QPoint from = tomato->mapToGlobal(tomato->rect().center());
     const QPoint to = photo->mapToGlobal(photo->rect().center());
-    const QString step = QStringLiteral("%1 %2");
+    QStringList steps{
+        "mousemove", QString::number(from.x()), QString::number(from.y()), "sleep", "0.3", "mousedown", "1"};
+    for (qsizetype i = 0; i < way.size(); ++i) {
+        const QPoint at = from + (to - from) * way[i].x() + QPoint(int(way[i].y()), int(way[i].y()));
+        if (pauses[i] > 0)
+            steps << "sleep" << QString::number(pauses[i]);
+        steps << "mousemove" << QString::number(at.x()) << QString::number(at.y());
+    }
+    steps << "sleep"
+          << "0.3"
+          << "mouseup"
+          << "1";
     QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
-                  QStringList{"mousemove"}
-                      << step.arg(from.x()).arg(from.y()).split(u' ')
-                      << QStringList{"sleep", "0.3", "mousedown", "1", "sleep", "0.3", "mousemove"}
-                      << step.arg((from.x() + to.x()) / 2).arg(from.y()).split(u' ')
-                      << QStringList{"sleep", "0.3", "mousemove"} << step.arg(to.x()).arg(to.y()).split(u' ')
-                      << QStringList{"sleep", "0.3", "mousemove"}
-                      << step.arg(to.x() + 2).arg(to.y() + 2).split(u' ')
-                      << QStringList{"sleep", "0.3", "mouseup", "1"});
+    xdotool.start(QStringLiteral("xdotool"), steps);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!platform.boxes.isEmpty(), 15000);
-    if (xdotool.state() != QProcess::NotRunning)
-        xdotool.waitForFinished(5000);
+    // The tomato leaves its place as the drag starts, whatever the pointer does next, and stays away.
+    QTRY_VERIFY_WITH_TIMEOUT(!tomato->isVisible(), 5000);
+    QVERIFY(xdotool.waitForFinished(10000));
     QCOMPARE(xdotool.exitCode(), 0);
-    QCOMPARE(platform.boxes.first().title, QStringLiteral("Hey !"));
-    QCOMPARE(platform.boxes.size(), 3);
+    if (hit)
+        QTRY_COMPARE_WITH_TIMEOUT(platform.boxes.size(), 3, 15000);
+    QTest::qWait(500);
+    QCOMPARE(platform.boxes.size(), hit ? 3 : 0);
+    if (hit)
+        QCOMPARE(platform.boxes.first().title, QStringLiteral("Hey !"));
     QVERIFY(!tomato->isVisible());
-    QCOMPARE(photo->pixmap().toImage(), assets::pixmap("ich2").toImage());
+    QCOMPARE(photo->pixmap().toImage(), assets::pixmap(hit ? "ich2" : "ich").toImage());
 }
 
 QTEST_MAIN(TestAboutDrag)
