@@ -49,38 +49,52 @@ std::optional<QString> canonical(const QString &text, const QLocale &locale)
     return out;
 }
 
+// The digit groupings a person of the locale writes: its own, and under German settings that group
+// with a space (de_AT in Qt 6.4 groups with a no-break space) also the point, as banks and shops
+// there write amounts ("€ 1.234,56"); there the point cannot be the decimal separator.
+QList<QChar> groupings(const QLocale &locale)
+{
+    QList<QChar> marks;
+    const QString group = locale.groupSeparator();
+    if (group.size() == 1)
+        marks << group.front();
+    if (locale.language() == QLocale::German && locale.decimalPoint() == u"," && group != u".")
+        marks << QChar(u'.');
+    return marks;
+}
+
 // The digit grouping of a number text taken out, where it stands at valid places: groups of three
 // digits from the decimal separator leftwards, the first of one to three and not starting with 0;
-// none in the fraction. The grouping a locale writes as a (no-break) space or a typographic
-// apostrophe is also taken when it comes as a plain one. Text grouped otherwise comes back as it was.
+// none in the fraction; one grouping mark throughout. The grouping a locale writes as a (no-break)
+// space or a typographic apostrophe is also taken when it comes as a plain one. Text grouped
+// otherwise comes back as it was.
 QString withoutGrouping(const QString &text, const QLocale &locale)
 {
-    const QString group = locale.groupSeparator();
-    if (group.size() != 1)
-        return text;
-    QString plain = text;
-    const QChar g = group.front();
-    if (g.isSpace())
-        for (const QChar blank : {QChar(u' '), QChar(0x00A0), QChar(0x202F)})
-            plain.replace(blank, g);
-    if (g == QChar(0x2019))
-        plain.replace(u'\'', g);
-    if (!plain.contains(g))
-        return text;
-    const qsizetype sign = plain.startsWith(u'-') ? 1 : 0;
-    qsizetype point = plain.indexOf(locale.decimalPoint());
-    if (point < 0)
-        point = plain.size();
-    if (plain.indexOf(g, point) >= 0)
-        return text;
-    const QStringList groups = plain.sliced(sign, point - sign).split(g);
-    for (qsizetype i = 0; i < groups.size(); ++i) {
-        const qsizetype size = groups[i].size();
-        if (!std::all_of(groups[i].begin(), groups[i].end(), isAsciiDigit) || size > 3 ||
-            (i > 0 && size != 3) || size == 0 || (i == 0 && groups[i].startsWith(u'0')))
+    for (const QChar g : groupings(locale)) {
+        QString plain = text;
+        if (g.isSpace())
+            for (const QChar blank : {QChar(u' '), QChar(0x00A0), QChar(0x202F)})
+                plain.replace(blank, g);
+        if (g == QChar(0x2019))
+            plain.replace(u'\'', g);
+        if (!plain.contains(g))
+            continue;
+        const qsizetype sign = plain.startsWith(u'-') ? 1 : 0;
+        qsizetype point = plain.indexOf(locale.decimalPoint());
+        if (point < 0)
+            point = plain.size();
+        if (plain.indexOf(g, point) >= 0)
             return text;
+        const QStringList groups = plain.sliced(sign, point - sign).split(g);
+        for (qsizetype i = 0; i < groups.size(); ++i) {
+            const qsizetype size = groups[i].size();
+            if (!std::all_of(groups[i].begin(), groups[i].end(), isAsciiDigit) || size > 3 ||
+                (i > 0 && size != 3) || size == 0 || (i == 0 && groups[i].startsWith(u'0')))
+                return text;
+        }
+        return plain.left(sign) + groups.join(QString()) + plain.sliced(point);
     }
-    return plain.left(sign) + groups.join(QString()) + plain.sliced(point);
+    return text;
 }
 
 } // namespace

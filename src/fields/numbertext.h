@@ -32,7 +32,8 @@ enum class Holds { Money, Rate };
 // plain number that could have been typed: surrounding white space, a "+" before it, the locale's
 // currency (its symbol or ISO code, before or after it) and a percent sign after it dropped, the
 // locale's own minus sign written as "-", and in an amount the locale's digit grouping removed where
-// a person of that locale could mean nothing else ("1.234,56 €" under German settings is 1234,56).
+// a person of that locale could mean nothing else ("1.234,56 €" under German settings is 1234,56, and
+// so is "€ 1.234,56" under Austrian ones, whose own grouping is a space).
 // Nothing when the text does not stand for a plain number: "0.500", "$5", "1.23.4", "5-5".
 std::optional<QString> reducePastedNumber(const QString &pasted, Holds holds = Holds::Money,
                                           const QLocale &locale = QLocale());

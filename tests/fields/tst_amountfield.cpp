@@ -96,6 +96,7 @@ void TestAmountField::textRows()
     const QLocale de(QLocale::German, QLocale::Germany);
     const QLocale sv(QLocale::Swedish, QLocale::Sweden);
     const QLocale ch(QLocale::German, QLocale::Switzerland);
+    const QLocale at(QLocale::German, QLocale::Austria);
     // clang-format off
     QTest::newRow("decimal digits and comma") << dec << 11 << "1234,56" << "1234,56" << "1234,56" << de;
     QTest::newRow("decimal refuses the point") << dec << 11 << "1.5" << "15" << "" << de;
@@ -131,6 +132,12 @@ void TestAmountField::textRows()
     QTest::newRow("pasted two minus signs") << sig << 11 << "--5" << "--5" << "" << de;
     QTest::newRow("pasted plus before minus") << sig << 11 << "+-5" << "-5" << "" << de;
     QTest::newRow("sv pasted own minus") << sig << 11 << QString(QChar(0x2212)) + u'5' << "5" << "-5" << sv;
+    QTest::newRow("at pasted as banks write it") << dec << 11 << "1.234,56" << "1234,56" << "1234,56" << at;
+    QTest::newRow("at pasted with the euro before") << dec << 11 << "€ 1.234,56" << "1234,56" << "1234,56" << at;
+    QTest::newRow("at pasted with its own no-break space") << dec << 11 << "1\u00A0234,56" << "1234,56" << "1234,56" << at;
+    QTest::newRow("at two groupings in one number") << dec << 11 << "1.234 567,89" << "1234567,89" << "" << at;
+    QTest::newRow("at point in a rate is no grouping") << rate << 11 << "1.234" << "1234" << "" << at;
+    QTest::newRow("at grouping after a zero") << dec << 11 << "0.500" << "0500" << "" << at;
     QTest::newRow("pasted result beyond the typed limit") << dec << 11 << "1234568359567,13" << "12345683595"
                                                            << "1234568359567,13" << de;
     // clang-format on
