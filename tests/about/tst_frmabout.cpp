@@ -31,7 +31,7 @@ private Q_SLOTS:
 
 private:
     Picture *picture(const char *name) const { return control<Picture>(m_fx->program.about, name); }
-    // A drawing as this screen shows it: twice the size where its device pixel ratio is 2 or more.
+    // A drawing as this screen shows it: from the one at twice the size where it scales above 100 %.
     QImage drawing(const char *name) const
     {
         return assets::pixmap(name, picture("imgIch")->devicePixelRatioF()).toImage();
@@ -135,11 +135,20 @@ void TestFrmAbout::tomato_lies_above_the_title_and_the_text()
     for (const char *below : {"lblRechnado", "lblBText", "lblDisclaimer", "lblBy", "lblDer"})
         QVERIFY2(at("imgTomate") > at(below), below);
     QVERIFY(at("imgIch") > at("lblBText"));
-    // The tomato takes its 50 x 50 pixels of the layout, in finer pixels on a 2x screen (CI runs these
-    // tests at QT_SCALE_FACTOR=2 too).
+    // The tomato takes its 50 x 50 pixels of the layout, one to one in the screen's pixels: above
+    // 100 % the drawing at twice the size set down smoothly (CI runs these tests at QT_SCALE_FACTOR
+    // 1.25, 1.5 and 2 too).
     const QPixmap tomato = picture("imgTomate")->pixmap();
-    QCOMPARE(tomato.deviceIndependentSize(), QSizeF(50, 50));
-    QCOMPARE(tomato.devicePixelRatio(), picture("imgTomate")->devicePixelRatioF() >= 2 ? 2.0 : 1.0);
+    const qreal ratio = picture("imgTomate")->devicePixelRatioF();
+    const int side = qRound(50 * ratio);
+    QCOMPARE(tomato.size(), QSize(side, side));
+    QCOMPARE(tomato.devicePixelRatio(), ratio);
+    QImage drawn = ratio > 1 ? assets::pixmap("tomato", 2)
+                                   .toImage()
+                                   .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             : assets::pixmap("tomato").toImage();
+    drawn.setDevicePixelRatio(ratio);
+    QCOMPARE(tomato.toImage(), drawn);
 }
 
 void TestFrmAbout::drag_over_the_tomato_hides_it()
