@@ -134,10 +134,11 @@ private:
 };
 
 // An amount field, told as Qt tells a line edit, but for one thing: Qt 6.4 reports the attribute
-// run at every offset as empty (it starts and ends at the offset). A screen reader that splits
-// the text by its attribute runs, as Orca does to find the text's language, then ends one
-// character early and says "10 selected" for a field holding 100. A field's text has no
-// attributes, so its one run is the whole text.
+// run at every offset as empty (QAccessibleLineEdit::attributes starts and ends it at the offset).
+// A screen reader that splits the text by its attribute runs, as Orca does to find the text's
+// language, then ends one character early and says "10 selected" for a field holding 100. A
+// field's text has no attributes, so its one run is the whole text. Still so in Qt 6.8, no report
+// found, so no version guard.
 class AmountFieldAccessible final : public QAccessibleWidget,
                                     public QAccessibleTextInterface,
                                     public QAccessibleEditableTextInterface {
@@ -325,17 +326,19 @@ void Announcer::announce(const QString &message)
     QAccessibleAnnouncementEvent event(parentWidget(), message);
     QAccessible::updateAccessibility(&event);
 #else
-    // Qt 6.4 has no announcement. A screen reader tells a notification the moment it appears,
-    // whatever has the focus (Orca speaks an object of the notification role when it becomes
-    // showing: its role and its name). So the message is this notification's name, and the
-    // notification appears anew; having no size, it shows nothing on the screen. Its window hides
-    // it when the window is hidden, or it would appear, and be spoken, again with the window.
+    // Qt before 6.8 has no announcement event (seen in Qt 6.4; Qt 6.8 adds the one above for
+    // QTBUG-75003). A screen reader tells a notification the moment it appears, whatever has the
+    // focus (Orca speaks an object of the notification role when it becomes showing: its role and
+    // its name). So the message is this notification's name, and the notification appears anew;
+    // having no size, it shows nothing on the screen. Its window hides it when the window is
+    // hidden, or it would appear, and be spoken, again with the window.
     hide();
     show();
 #ifdef Q_OS_WIN
     // Qt 6.4's UI Automation bridge raises nothing for a notification that appears, but it turns a
-    // value change to a text into a UI Automation notification, which NVDA and Narrator speak. (The
-    // AT-SPI bridge has no use for it: it only warns of a value change without a value.)
+    // value change to a text into a UI Automation notification (in its main provider's
+    // notifyValueChange), which NVDA and Narrator speak. (The AT-SPI bridge has no use for it: it
+    // only warns of a value change without a value.)
     QAccessibleValueChangeEvent event(this, message);
     QAccessible::updateAccessibility(&event);
 #endif

@@ -73,9 +73,11 @@ void Label::fitCaption(Lines lines)
 
 bool Label::eventFilter(QObject *watched, QEvent *event)
 {
-    // Qt marks a key's auto-repeat only where the platform tells it; an X server repeats a held
-    // key as a release and a press of the same moment, which Qt 6.4 passes on as two real ones.
-    // A press at the moment of the key's last release is such a repeat.
+    // An X server repeats a held key as a release and a press of the same moment. Qt 6.4 on xcb
+    // marks the two as a repeat only if that press is already queued when it handles the release
+    // (QXcbKeyboard::handleKeyEvent looks one event ahead); else both pass as real ones and the
+    // shortcut clicks again. Still so in Qt 6.8, no report found, so no version guard. A press at
+    // the moment of the key's last release is such a repeat.
     const QEvent::Type type = event->type();
     if (m_shortcut && (type == QEvent::KeyRelease || type == QEvent::ShortcutOverride)) {
         const auto *key = static_cast<const QKeyEvent *>(event);

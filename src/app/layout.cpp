@@ -48,8 +48,10 @@ QString text(const char *utf8)
     return utf8 ? QString::fromUtf8(utf8) : QString();
 }
 
-// On Windows "MS Sans Serif" is a bitmap font, which Qt draws unsmoothed at some sizes and swaps for
-// Arial at others; every Windows since 2000 has its TrueType successor, "Microsoft Sans Serif".
+// On Windows "MS Sans Serif" is a bitmap font, which Qt draws unsmoothed, and which Qt 6.4 swaps for
+// Arial in italic and above 18 pixels but at 24 (QWindowsFontDatabaseBase::sanitizeRequest; still
+// so in Qt 6.8, no report found). Every Windows since 2000 has its TrueType successor,
+// "Microsoft Sans Serif".
 QString faceName(const char *face)
 {
     QString name = QString::fromLatin1(face);

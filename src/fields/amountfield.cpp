@@ -156,8 +156,8 @@ void AmountField::GotFocus()
 
 int AmountField::textRoom() const
 {
-    // As the line edit lays its text out: the contents less its text margins and two pixels a side,
-    // and a pixel for the caret.
+    // As the line edit lays its text out: the contents less its text margins and two pixels a side
+    // (QLineEditPrivate::horizontalMargin, 2 in Qt 6.4 and 6.8), and a pixel for the caret.
     QStyleOptionFrame option;
     initStyleOption(&option);
     constexpr int kTextMargin = 2;
@@ -233,7 +233,9 @@ void AmountField::pasteNumber(QClipboard::Mode mode)
 
 void AmountField::separateUndoStep()
 {
-    // The line edit ends an undo step when the caret moves, and clear() ends one in an empty field.
+    // The line edit has no call that ends an undo step, but it ends one when the caret moves, and
+    // clear() ends one in an empty field (QWidgetLineControl::moveCursor and clear() in Qt 6.4, still
+    // so in Qt 6.8).
     if (text().isEmpty()) {
         clear();
         return;
@@ -351,12 +353,19 @@ void AmountField::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
     // The menu's paste entry, named as the line edit names it (shortcut after a tab), pastes reduced,
-    // and only so: the line edit connects it in the string form, which only that form undoes.
+    // and only so. Qt 6.4 connects it to paste() in the string form (in the line edit's
+    // createStandardContextMenu), which a member-pointer disconnect leaves in place, so the number
+    // went in twice; Qt 6.7 connects it by member pointer. Each is undone in the form it was made.
+    // No report found.
     const QString pasteText = QLineEdit::tr("&Paste");
     for (QAction *action : menu->actions()) {
         if (action->text().section(u'\t', 0, 0) != pasteText)
             continue;
+#if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
         disconnect(action, SIGNAL(triggered()), this, SLOT(paste()));
+#else
+        disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
+#endif
         connect(action, &QAction::triggered, this, [this] { pasteNumber(QClipboard::Clipboard); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
