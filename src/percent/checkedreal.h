@@ -9,7 +9,8 @@ namespace rechnado {
 // a fractional power) is not a number; a value beyond the type's range (about 10^67108864) is
 // infinite, too large. Such a value stays so through every later operation (even where a division
 // by it would give a finite zero), not a number winning over too large, so a formula can be written
-// as it reads and judged once at the end.
+// as it reads and judged once at the end. A power too small for the type is kept as 0 but
+// remembered, so that dividing by it is too large rather than a division by zero.
 class CheckedReal {
 public:
     CheckedReal(Amount value = 0) // NOLINT(google-explicit-constructor): reads as a number
@@ -33,12 +34,16 @@ public:
     }
     friend CheckedReal operator*(const CheckedReal &a, const CheckedReal &b)
     {
-        return checked(a, b, a.m_value * b.m_value);
+        CheckedReal r = checked(a, b, a.m_value * b.m_value);
+        r.m_vanished =
+            r.m_value == 0 && ((a.m_vanished && b.m_value != 0) || (b.m_vanished && a.m_value != 0));
+        return r;
     }
+    // A divisor too small for the type makes the quotient too large, not impossible.
     friend CheckedReal operator/(const CheckedReal &a, const CheckedReal &b)
     {
         if (b.m_value == 0)
-            return invalid();
+            return b.m_vanished && a.isNumber() && a.m_value != 0 ? tooLarge() : invalid();
         return checked(a, b, a.m_value / b.m_value);
     }
     // A negative base has a real power only for a whole exponent, and zero none below zero.
@@ -48,7 +53,10 @@ public:
             return invalid();
         if (base.m_value == 0 && exponent.m_value < 0)
             return invalid(); // one divided by zero
-        return checked(base, exponent, boost::multiprecision::pow(base.m_value, exponent.m_value));
+        CheckedReal r = checked(base, exponent, boost::multiprecision::pow(base.m_value, exponent.m_value));
+        // 0,1 to the power 100000000 is no zero, only smaller than the type holds.
+        r.m_vanished = r.m_value == 0 && base.m_value != 0;
+        return r;
     }
     friend CheckedReal ln(const CheckedReal &x)
     {
@@ -76,6 +84,7 @@ private:
     }
 
     Amount m_value;
+    bool m_vanished = false; // a value other than zero that is smaller than the type holds, kept as 0
 };
 
 } // namespace rechnado

@@ -175,6 +175,7 @@ void TestPercentSolver::impossible_values_are_refused_before_anything_is_shown_d
     QTest::newRow("9 beyond the range of the type") << false << v("0", "0", "0", "99999999999", "99") << large;
     QTest::newRow("6 divided by a power beyond the range") << false << v("0", "2000", "0", "99999999999", "5") << large;
     QTest::newRow("6 a tiny present value, a huge change") << false << v("0", "2000", "0", "1e9", "0.5") << large;
+    QTest::newRow("6 divided by a power below the type") << false << v("0", "1", "0", "100000000", "-90") << large;
     QTest::newRow("15 huge whole") << true << v("99999999999", "0", "1e-300") << large;
     QTest::newRow("2 fourteen digits") << false << v("99999999999", "0", "10000") << large;
     QTest::newRow("1 the change has fifteen") << false << v("0.01", "99999999999", "0") << large;
