@@ -109,15 +109,18 @@ std::optional<Amount> toNumber(const QString &text, const QLocale &locale)
     const std::optional<QString> c = canonical(text, locale);
     if (!c)
         return std::nullopt;
-    // The significant digits: from the first to the last that is not 0, the separator left out.
-    QString digits = *c;
-    digits.remove(u'-').remove(u'.');
-    const auto significant = [](QChar d) { return d != u'0'; };
-    const auto first = std::find_if(digits.cbegin(), digits.cend(), significant);
-    if (first == digits.cend())
+    // The digits that count: before the separator from the first that is not 0, after it up to the
+    // last that is not 0.
+    QString whole = c->section(u'.', 0, 0);
+    whole.remove(u'-');
+    QString decimals = c->section(u'.', 1);
+    while (whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    while (decimals.endsWith(u'0'))
+        decimals.chop(1);
+    if (whole.isEmpty() && decimals.isEmpty())
         return Amount(0);
-    const auto last = std::find_if(digits.crbegin(), digits.crend(), significant).base();
-    if (last - first > kExactDigits)
+    if (whole.size() > kWholeDigits || decimals.size() > kDecimalPlaces)
         return std::numeric_limits<Amount>::quiet_NaN();
     return Amount(c->toStdString());
 }

@@ -16,8 +16,9 @@ namespace rechnado {
 bool isNumeric(const QString &text, const QLocale &locale = QLocale());
 
 // The decimal value a text spells, when it passes the numeric test; nothing otherwise. A number of
-// more than kExactDigits significant digits cannot be held exactly: it reads as not a number, which
-// every calculation refuses rather than count with a number that was not typed.
+// more than kWholeDigits digits before the separator or kDecimalPlaces after it (leading and trailing
+// zeros aside) is not held exactly through the formulas: it reads as not a number, which every
+// calculation refuses rather than count with a number that was not typed.
 std::optional<Amount> toNumber(const QString &text, const QLocale &locale = QLocale());
 
 // Reading a field: the variable takes the text's value only when the text passes the numeric test;

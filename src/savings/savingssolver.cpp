@@ -31,16 +31,17 @@ SavingsOutcome solveSavings(const SavingsInputs &in)
     const CheckedReal malProJahr = in.malProJahr;
     const CheckedReal laufzeit = in.laufzeit;
     const CheckedReal prozent = in.prozent;
-    // A number that could not be read exactly is no input to count with.
-    if (!sparrate.isNumber() || !malProJahr.isNumber() || !laufzeit.isNumber() || !prozent.isNumber()) {
-        out.kind = SavingsOutcome::Kind::NotComputable;
-        return out;
-    }
-
-    // The deposits are counted in 16 bits.
+    // The deposits are counted in 16 bits. A count with more digits than a number is held with (its
+    // field takes whole numbers only) is too many as well.
     const CheckedReal deposits = malProJahr * laufzeit;
     if (!deposits.isFinite() || deposits.value() > kMaxDeposits) {
         out.kind = SavingsOutcome::Kind::TooManyDeposits;
+        return out;
+    }
+
+    // A number that could not be read exactly is no input to count with.
+    if (!sparrate.isNumber() || !prozent.isNumber()) {
+        out.kind = SavingsOutcome::Kind::NotComputable;
         return out;
     }
 

@@ -15,12 +15,21 @@ import random
 import subprocess
 import sys
 import math
-from decimal import ROUND_HALF_UP, Context, Decimal, DivisionByZero, InvalidOperation, Overflow
+from decimal import (MAX_EMAX, MIN_EMIN, ROUND_HALF_UP, Context, Decimal, DivisionByZero, InvalidOperation,
+                     Overflow)
 from fractions import Fraction
 
-# The probe's type reaches about 10^67108864; beyond that a result is too large for it, too.
-INEXACT = Context(prec=100, Emax=67108864, Emin=-67108864, traps=[Overflow, DivisionByZero, InvalidOperation])
+# 100 digits, and no bound on the exponent: the oracle knows how large or small a value really is.
+INEXACT = Context(prec=100, Emax=MAX_EMAX, Emin=MIN_EMIN, traps=[Overflow, DivisionByZero, InvalidOperation])
 WHOLE_DIGITS = 13
+# A number read from a field has at most 13 digits before the separator and 10 after it (leading and
+# trailing zeros aside); any other is no number to count with.
+DECIMAL_PLACES = 10
+
+
+def held(text):
+    whole, _, decimals = text.lstrip("-").partition(",")
+    return len(whole.lstrip("0")) <= WHOLE_DIGITS and len(decimals.rstrip("0")) <= DECIMAL_PLACES
 
 
 class Impossible(Exception):
@@ -125,7 +134,8 @@ def written(x, signed=False):
 
 def fits(x):
     """At most 13 digits before the separator, once rounded to the cent."""
-    return abs(x.v) < Fraction(Decimal("9" * WHOLE_DIGITS + ".995"))
+    magnitude = abs(x.v) if x.exact() else x.v.copy_abs()
+    return magnitude < Fraction(Decimal("9" * WHOLE_DIGITS + ".995"))
 
 
 def change(a, e):
@@ -179,6 +189,8 @@ SIGNED = {"change", "diff"}
 
 def expected_press(n, fields):
     """What the press must write for typed German texts ("-" is an empty field)."""
+    if not all(f == "-" or held(f) for f in fields):
+        return "impossible"
     values = [X.typed(f) if f != "-" else X(Fraction(0)) for f in fields]
     try:
         shown = row(n, *values)
@@ -267,7 +279,8 @@ def edge_presses(rng, count):
         elif kind == 1:
             n = rng.choice((4, 6, 9))
             fields = {"B": amount(rng), "L": str(rng.randint(10**10, 99999999999)),
-                      "Z": "0,%s%d" % ("0" * rng.randint(8, 9), rng.randint(1, 9))}
+                      "Z": rng.choice(("0,%s%d" % ("0" * rng.randint(8, 9), rng.randint(1, 9)),
+                                       "-%d,%d" % (rng.randint(50, 99), rng.randint(0, 9))))}
         elif kind == 2:
             n = rng.choice((1, 13, 14, 15))
             base = Decimal(rng.randint(0, 10**6)) + Decimal(rng.randrange(1, 200, 2)) / 200
@@ -308,6 +321,12 @@ KNOWN = [
     (1, ["100", "100", "-", "-", "-"], "change=0,00 diff=0,00"),
     (7, ["1000", "1000", "-", "-", "5"], "impossible"),
     (4, ["1000", "-", "-", "99999999999", "5"], "toolarge"),
+    (6, ["-", "1", "-", "100000000", "-90"], "toolarge"),
+    (4, ["1", "-", "-", "100000000", "-90"], "B2=0,00 change=-100,00 diff=-1,00"),
+    (2, ["1", "-", "0,0000000001", "-", "-"], "B2=1,00 diff=+0,00"),
+    (2, ["1", "-", "0,4999999999999999999999999999999999999999", "-", "-"], "impossible"),
+    (1, ["12345678901234", "1", "-", "-", "-"], "impossible"),
+    (2, ["1234567890,99", "-", "-0,0000000001", "-", "-"], "B2=1234567890,99 diff=0,00"),
 ]
 KNOWN_PLANS = [
     (["1", "1", "32767", "1"], "toolarge"),

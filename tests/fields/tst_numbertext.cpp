@@ -77,10 +77,10 @@ void TestNumberText::numeric_test_follows_the_locale_data()
     QTest::newRow("fi typed minus") << localeNamed("fi_FI") << "-0,25" << true << "-0.25";
     QTest::newRow("ch point") << localeNamed("de_CH") << "7.7" << true << "7.7";
     QTest::newRow("de exactly what it spells") << de << "1,1" << true << "1.1";
-    QTest::newRow("de fifty digits exactly") << de << QString(25, u'9') + u',' + QString(25, u'9') << true
-                                             << QString(25, u'9') + u'.' + QString(25, u'9');
-    QTest::newRow("de zeros around fifty digits") << de << "000" + QString(50, u'7') + "000,000" << true << QString(50, u'7') + "000";
-    QTest::newRow("de fifty-one digits are not held exactly") << de << "1" + QString(49, u'0') + ",1" << true << "nan";
+    QTest::newRow("de thirteen digits and ten") << de << "-1234567890123,1234567890" << true << "-1234567890123.123456789";
+    QTest::newRow("de zeros around them do not count") << de << "0001234567890123,12345678900000" << true << "1234567890123.123456789";
+    QTest::newRow("de fourteen digits are not held exactly") << de << "12345678901234" << true << "nan";
+    QTest::newRow("de eleven places are not held exactly") << de << "0,00000000001" << true << "nan";
     QTest::newRow("de four hundred digits") << de << QString(400, u'9') << true << "nan";
     QTest::newRow("ch comma refused") << localeNamed("de_CH") << "7,7" << false << "0";
     // clang-format on

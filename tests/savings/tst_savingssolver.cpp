@@ -111,7 +111,7 @@ void TestSavingsSolver::refusals_data()
     QTest::newRow("one deposit too many") << SavingsInputs{1, 32768, 1, 1} << int(Kind::TooManyDeposits);
     QTest::newRow("far too many") << SavingsInputs{1, 365, 100, 1} << int(Kind::TooManyDeposits);
     QTest::newRow("a deposit not held exactly") << SavingsInputs{nan, 1, 1, 5} << int(Kind::NotComputable);
-    QTest::newRow("a count not held exactly") << SavingsInputs{1, nan, 1, 5} << int(Kind::NotComputable);
+    QTest::newRow("a count of more digits than held") << SavingsInputs{1, nan, 1, 5} << int(Kind::TooManyDeposits);
     QTest::newRow("a balance of fourteen digits") << SavingsInputs{Amount("99999999999"), 12, 10, 5} << int(Kind::TooLarge);
     QTest::newRow("huge rate") << SavingsInputs{100, 1, 1000, Amount("1e300")} << int(Kind::TooLarge);
     QTest::newRow("a balance of 144 digits") << SavingsInputs{1, 1, 32767, 1} << int(Kind::TooLarge);
