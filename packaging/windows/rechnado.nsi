@@ -1,12 +1,14 @@
 ; The Windows installer: Rechnado for the user who installs it, without administrator rights, into
 ; %LOCALAPPDATA%\Programs\Rechnado, with a Start-menu entry and an entry under "Apps & Features".
-; scripts/build-windows passes in (-D): VERSION, PRODUCT_NAME, INTERNAL_NAME, PUBLISHER, COPYRIGHT,
-; STAGE (the folder to install), ICON, LICENCE (UTF-8 text with BOM and CRLF), SIZE_KB, OUTFILE, and
-; FILES and UNFILES: the generated lists that install and remove exactly the files of STAGE.
+; cpack (packaging/windows/package.cmake) passes in (-D): VERSION, PRODUCT_NAME, INTERNAL_NAME,
+; PUBLISHER, COPYRIGHT, ICON, LICENCE (UTF-8 text with BOM and CRLF), SIZE_KB, OUTFILE, and FILES and
+; UNFILES: the generated lists that install and remove exactly the files of the program's folder.
 Unicode true
 Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
+; The same sources make the same setup: no file's time goes into it.
+SetDateSave off
 
 !include MUI2.nsh
 !include LogicLib.nsh
@@ -14,6 +16,8 @@ SetCompressor /SOLID lzma
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${INTERNAL_NAME}"
 
 Name "${PRODUCT_NAME}"
+; Every page of the setup and the uninstaller names Rechnado, not the tool that made them.
+BrandingText "${INTERNAL_NAME} ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\${INTERNAL_NAME}"
 ; Installed again, Rechnado stays where it is, also where /D= once put it.
@@ -37,6 +41,8 @@ VIAddVersionKey /LANG=1031 "OriginalFilename" "rechnado-${VERSION}-setup.exe"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\rechnado.exe"
+; What this setup does: it installs for the user alone and replaces no system file.
+!define MUI_WELCOMEPAGE_TEXT "Dieser Assistent installiert ${PRODUCT_NAME} (Version ${VERSION}) nur für Sie, ohne Administratorrechte, in den Ordner „$INSTDIR“, und legt im Startmenü den Eintrag „${INTERNAL_NAME}“ an. Eine ältere Version wird dabei ersetzt.$\r$\n$\r$\nEntfernen können Sie Rechnado jederzeit in den Windows-Einstellungen unter „Apps“.$\r$\n$\r$\nKlicken Sie auf „Weiter“, um fortzufahren."
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${LICENCE}"
