@@ -1,4 +1,5 @@
-// How long one whole press of "Berechnen !" takes, the tomato walk included.
+// How long one whole press of "Berechnen !" takes, the tomato walk included, with QtTest's benchmark
+// macro: bench/bench_press (offscreen, locale pinned) prints the time a press takes.
 #include "app/controls.h"
 #include "fields/amountfield.h"
 #include "support/testsupport.h"
@@ -80,4 +81,4 @@ void BenchPress::press()
 }
 
 QTEST_MAIN(BenchPress)
-#include "bench_press.moc"
+#include "press.moc"

@@ -141,7 +141,7 @@ void TestFrmRechnado::opens_in_its_layout_look_data()
     // clang-format off
     QTest::newRow("Der") << "lblDer" << "Der" << "";
     QTest::newRow("Rechnado") << "lblRechnado" << "Rechnado" << "";
-    QTest::newRow("Version") << "lblVersion" << "Version 1.6.3" << "";
+    QTest::newRow("Version") << "lblVersion" << "Version " RECHNADO_SHOWN_VERSION << "";
     QTest::newRow("Betrag 1") << "lblBetrag1" << "Betrag 1" << "";
     QTest::newRow("clock caption") << "lblDiff" << "Datum / Uhrzeit" << "";
     QTest::newRow("clock") << "lblDateTime" << " Moment mal ..." << "Aktuelle Zeit und Datum";
@@ -181,7 +181,7 @@ void TestFrmRechnado::opens_in_its_layout_look()
 void TestFrmRechnado::window_is_fixed_and_centred()
 {
     FormWindow *w = m_fx->program.rechnado.window();
-    QCOMPARE(w->windowTitle(), QStringLiteral("Rechnado v1.6"));
+    QCOMPARE(w->windowTitle(), QStringLiteral(RECHNADO_PRODUCT_NAME));
     QCOMPARE(w->size(), QSize(266, 276)); // 3990 x 4140 twips
     QCOMPARE(w->minimumSize(), w->maximumSize());
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -93,7 +93,7 @@ void TestFrmSparplan::opens_with_twelve_deposits_and_disabled_results()
         QCOMPARE(field(name)->text(), QString());
         QVERIFY(!field(name)->isEnabled());
     }
-    QCOMPARE(form().window()->windowTitle(), QStringLiteral("Rechnado v1.6"));
+    QCOMPARE(form().window()->windowTitle(), QStringLiteral(RECHNADO_PRODUCT_NAME));
     QCOMPARE(form().window()->size(), QSize(266, 324)); // 3990 x 4860 twips
     auto *tomato = control<Picture>(form(), "imgTomate");
     QCOMPARE(QPointF(tomato->left(), tomato->top()), QPointF(2300, 570));
@@ -127,7 +127,7 @@ void TestFrmSparplan::captions_and_tool_tips_data()
     QTest::newRow("lblEndsumme") << "lblEndsumme" << "Endsumme" << "";
     QTest::newRow("lblAbsGewinn") << "lblAbsGewinn" << "Gewinn (abs.)" << "";
     QTest::newRow("lblProzGewinn") << "lblProzGewinn" << "Gewinn (%)" << "";
-    QTest::newRow("lblVersion") << "lblVersion" << "Version 1.6.3" << "";
+    QTest::newRow("lblVersion") << "lblVersion" << "Version " RECHNADO_SHOWN_VERSION << "";
     // clang-format on
 }
 

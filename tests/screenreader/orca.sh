@@ -77,7 +77,8 @@ grep -q 'ORCA: Starting registry' "$log" || { tail -n 20 "$log"; fail "Orca did 
 
 "$@" >/dev/null 2>&1 &
 pids+=($!)
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Rechnado v1\.6$' | head -n 1)
+: "${RECHNADO_WINDOW:?the title of the main window, the product name the build gives}"
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "^${RECHNADO_WINDOW//./\\.}\$" | head -n 1)
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 sleep 2
 
@@ -91,13 +92,13 @@ rows=(
     "type:100 Tab Tab type:19 Return; Betrag 2 119,00|Differenz +19,00"
     "shift+Tab shift+Tab; Betrag 1|100 selected"
     "Tab*9 space; About...|OK push button"
-    "Return Tab; Rechnado v1.6|Betrag 1|!119,00"
+    "Return Tab; $RECHNADO_WINDOW|Betrag 1|!119,00"
     "ctrl+m ctrl+m; Modus 1 von 2|Modus 1  zu  2"
-    "Tab*7 space; Rechnado v1.6|Sparrate"
+    "Tab*7 space; $RECHNADO_WINDOW|Sparrate"
     "Tab*9; Anz. Raten pro Jahr|Laufzeit (Jahre)|% pro Jahr|Berechnen !|Neu|<- Back|Exit|About|Sparrate"
     "type:100 Tab type:12 Tab type:10 Tab type:5 KP_Enter; Anlagesumme 12000,00|Endsumme 15499,21|Gewinn (abs.) 3499,21"
     "Tab*5 space; About...|OK push button"
-    "Escape; Rechnado v1.6|About push button|!Anlagesumme"
+    "Escape; $RECHNADO_WINDOW|About push button|!Anlagesumme"
 )
 for row in "${rows[@]}"; do
     keys=${row%%;*}

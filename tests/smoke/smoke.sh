@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program on a real X server and uses it as a person would, with the real keyboard
-# and mouse of the X server (xdotool): waits for the window "Rechnado v1.6", types 100 into Betrag 1
+# and mouse of the X server (xdotool): waits for the main window (titled $RECHNADO_WINDOW, the product
+# name the build gives), types 100 into Betrag 1
 # and 19 into "% Prozent", presses the keypad's Enter, reads Betrag 2 back through the clipboard and
 # checks its light-yellow result look on screen, then clicks "Exit" and expects exit status 0.
 # Run under xvfb-run (DISPLAY set); the arguments are the command that starts the program.
@@ -12,8 +13,9 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 fail() { echo "smoke: $*"; exit 1; }
 
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Rechnado v1\.6$' | head -n 1)
-[ -n "$window" ] || fail "no window 'Rechnado v1.6'"
+: "${RECHNADO_WINDOW:?the title of the main window, the product name the build gives}"
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "^${RECHNADO_WINDOW//./\\.}\$" | head -n 1)
+[ -n "$window" ] || fail "no window '$RECHNADO_WINDOW'"
 sleep 1
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
