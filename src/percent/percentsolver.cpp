@@ -160,6 +160,7 @@ PercentOutcome solvePercent(const PercentValues &values, bool vonMode)
     // Everything the press would show: not a number anywhere makes it not computable, and then a
     // value too large for the type or for its field makes it too large.
     std::vector<CheckedReal> shown;
+    shown.reserve(computed.size() + 2);
     for (const auto &c : computed)
         shown.push_back(c.second);
     if (out.callsProzCalc)

@@ -12,7 +12,7 @@ namespace {
 // A whole number nearest to a value, a tie going to the even neighbour.
 Amount nearestEven(const Amount &value)
 {
-    const Amount below = floor(value);
+    Amount below = floor(value);
     const Amount rest = value - below;
     if (rest > Amount("0.5") || (rest == Amount("0.5") && fmod(below, Amount(2)) != 0))
         return below + 1;
