@@ -19,7 +19,7 @@ unzip -q "$zip" -d "$work/zip"
 folder=$work/zip/$INTERNAL_NAME
 
 "$here/prefix.sh" "$prefix"
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=" WINEARCH=win64
 # One X server for every Windows program of this test, there before Wine's first start in the
 # prefix: Wine's desktop process keeps the display it was started with.
 Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
@@ -71,6 +71,9 @@ texts() { tr -d '\r' <"$work/page.txt"; }
 says() { grep -qF -- "$2" <<<"$1" || fail "the page does not say '$2': $(tr '\n' '|' <<<"$1")"; }
 never() { ! grep -qiF -- "$2" <<<"$1" || fail "the page says '$2': $(tr '\n' '|' <<<"$1")"; }
 
+# What the machine's own desktop knows of programs: the setup adds nothing to it.
+host_menus() { find "$HOME/.local/share/applications" "$HOME/.local/share/icons" "$HOME/.config/menus" 2>/dev/null | sort; }
+host_before=$(host_menus)
 neighbour=$(dirname "$installed")/Nachbar
 mkdir -p "$neighbour"
 echo bleibt >"$neighbour/bleibt.txt"
@@ -153,7 +156,8 @@ wineserver -w
 [ ! -e "$shortcut" ] || fail "the Start-menu entry is left"
 run reg query "$key" >/dev/null 2>&1 && fail "the Uninstall key is left"
 [ "$(users_files)" = "$before" ] || fail "the user's files differ from before the install: $(diff <(echo "$before") <(users_files) | tr '\n' ' ')"
-echo "installer: uninstalled, no file, folder, Start-menu entry or key left, the neighbour's folder kept"
+[ "$(host_menus)" = "$host_before" ] || fail "the machine's own menus changed: $(diff <(echo "$host_before") <(host_menus) | tr '\n' ' ')"
+echo "installer: uninstalled, no file, folder, Start-menu entry or key left, the neighbour's folder kept, this machine's menus unchanged"
 
 # Installed with /D= into a folder of its own, it stays there when installed again; the uninstaller
 # of a copy of that folder leaves the installation's shortcut and key alone; without its key,
