@@ -953,11 +953,13 @@ void TestFrmRechnado::an_open_box_blocks_every_press()
         box->button(QMessageBox::Ok)->click();
     });
     inside.start(10);
+    m_fx->watchdog.suspend(true);
     if (form == &p.about)
         p.about.imgIch_DragDrop(form->window()->findChild<QWidget *>(QStringLiteral("imgTomate")));
     else
         form->window()->findChild<QPushButton *>(QStringLiteral("cmdBerechnen"))->click();
     setPlatform(recording);
+    m_fx->watchdog.suspend(false);
     QCOMPARE(titles.value(0), form == &p.about ? QStringLiteral("Hey !") : QStringLiteral("Fehler !"));
     QCOMPARE(state(), before);
     QCOMPARE(m_fx->platform.ends, 0);

@@ -90,6 +90,8 @@ public:
         m_timer.start();
     }
     QString takeSeen() { return std::exchange(m_seen, QString()); }
+    // While a test answers the real boxes itself, the watchdog must not close them before it does.
+    void suspend(bool on) { on ? m_timer.stop() : m_timer.start(); }
 
 private:
     QTimer m_timer;
