@@ -66,7 +66,9 @@ void TestAboutDrag::throwing_the_tomato()
 
     // The tomato leaves its place as the drag starts, whatever the pointer does next, and stays away.
     QTRY_VERIFY_WITH_TIMEOUT(!tomato->isVisible(), 5000);
-    QVERIFY(xdotool.waitForFinished(10000));
+    // xdotool may have ended while the lines above ran the event loop; waitForFinished() then
+    // returns false, though nothing failed.
+    QVERIFY(xdotool.state() == QProcess::NotRunning || xdotool.waitForFinished(10000));
     QCOMPARE(xdotool.exitCode(), 0);
     if (hit)
         QTRY_COMPARE_WITH_TIMEOUT(platform.boxes.size(), 3, 15000);
