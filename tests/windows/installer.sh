@@ -37,7 +37,14 @@ installed_windows=$(windows_path '%LOCALAPPDATA%')\\Programs\\$INTERNAL_NAME
 installed=$(unix_path "$installed_windows")
 shortcut=$(unix_path "$(windows_path '%APPDATA%')\\Microsoft\\Windows\\Start Menu\\Programs")/$INTERNAL_NAME.lnk
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\'$INTERNAL_NAME
-value() { output run reg query "$key" /v "$1" | sed -n "s/^ *$1 \+REG_[A-Z_]\+ \+//p"; }
+# The key's values are read once after each install, and a failing read fails the test with what reg
+# said: a value read by a start of reg of its own once differed from the same read a moment later.
+read_key() {
+    local status=0
+    run reg query "$key" >"$work/key" 2>"$work/key.errors" </dev/null || status=$?
+    [ "$status" -eq 0 ] || fail "reg query $key exited with $status: $(tr -d '\r' <"$work/key.errors" | tr '\n' '|')"
+}
+value() { tr -d '\r' <"$work/key" | sed -n "s/^ *$1 \+REG_[A-Z_]\+ \+//p"; }
 uninstall_keys() { output run reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' | grep -ci "Uninstall\\\\$INTERNAL_NAME\$" || true; }
 # The user's files, but the temporary folders, where the uninstaller leaves the empty folder of the
 # copy it ran from (NSIS's stock uninstaller).
@@ -99,10 +106,11 @@ installed_as_built
 for entry in "$VERSION" "$PRODUCT_NAME" "$INTERNAL_NAME"; do
     strings -el "$installed/Uninstall.exe" | grep -xF "$entry" >/dev/null || fail "'$entry' is not in the uninstaller's version resource"
 done
+read_key
 for entry in "DisplayName=$PRODUCT_NAME" "DisplayVersion=$VERSION" "Publisher=$PUBLISHER" \
     "DisplayIcon=$installed_windows\\rechnado.exe,0" "UninstallString=\"$installed_windows\\Uninstall.exe\"" \
     "QuietUninstallString=\"$installed_windows\\Uninstall.exe\" /S" "NoModify=0x1" "NoRepair=0x1"; do
-    [ "$(value "${entry%%=*}")" = "${entry#*=}" ] || fail "${entry%%=*} is '$(value "${entry%%=*}")', not '${entry#*=}'"
+    [ "$(value "${entry%%=*}")" = "${entry#*=}" ] || fail "${entry%%=*} is $(printf %q "$(value "${entry%%=*}")"), not '${entry#*=}'"
 done
 size=$(value EstimatedSize)
 [ $((size)) -ge $(($(du -sk "$folder" | cut -f1) * 9 / 10)) ] || fail "EstimatedSize $size KB is too small"
@@ -148,6 +156,7 @@ echo "installer: installed again, the same files, one Uninstall key"
 # Uninstalled as a deployment tool does it, by the key's quiet uninstall command. The uninstaller
 # copies itself to the temporary folder, starts that copy and ends; the copy is done when Wine has
 # no process left in the prefix.
+read_key
 uninstaller=$(value QuietUninstallString | sed -n 's|^"\(.*\)" /S$|\1|p')
 [ -n "$uninstaller" ] || fail "QuietUninstallString is not an uninstaller with /S"
 run "$uninstaller" /S || fail "the silent uninstall exited with $?"
@@ -164,9 +173,11 @@ echo "installer: uninstalled, no file, folder, Start-menu entry or key left, the
 # uninstalling still removes the shortcut.
 custom='C:\Eigene\'$INTERNAL_NAME
 run "$setup" /S "/D=$custom" && run "$setup" /S || fail "installing with /D= and again failed"
+read_key
 [ "$(value InstallLocation)" = "$custom" ] || fail "installed again, $INTERNAL_NAME moved to $(value InstallLocation)"
 cp -r "$(unix_path "$custom")" "$WINEPREFIX/drive_c/Kopie"
 run 'C:\Kopie\Uninstall.exe' /S '_?=C:\Kopie' || fail "the copy's uninstaller exited with $?"
+read_key
 [ "$(value InstallLocation)" = "$custom" ] && [ -f "$shortcut" ] || fail "the copy's uninstaller removed the installation's entry"
 run reg delete "$key" /f >/dev/null 2>&1
 run "$custom\\Uninstall.exe" /S "_?=$custom" || fail "uninstalling without the key exited with $?"
