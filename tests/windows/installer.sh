@@ -29,22 +29,24 @@ export DISPLAY=:$(cat "$work/display")
 
 run() { "$WINE_RUN" "$@"; }
 # What a Windows program writes, through a file: in a command substitution, the Wine server that the
-# program may start would hold the substitution's pipe open as long as it runs.
-output() { "$@" >"$work/output" 2>/dev/null </dev/null || true; tr -d '\r' <"$work/output"; }
+# program may start would hold the substitution's pipe open as long as it runs. A program that fails
+# fails the test with its exit status and what it said.
+output() {
+    local status=0
+    "$@" >"$work/output" 2>"$work/errors" </dev/null || status=$?
+    [ "$status" -eq 0 ] || fail "$* exited with $status: $(tr -d '\r' <"$work/errors" | tr '\n' '|')"
+    tr -d '\r' <"$work/output"
+}
 windows_path() { output run cmd /c echo "$1"; }
 unix_path() { output winepath -u "$1"; }
 installed_windows=$(windows_path '%LOCALAPPDATA%')\\Programs\\$INTERNAL_NAME
 installed=$(unix_path "$installed_windows")
 shortcut=$(unix_path "$(windows_path '%APPDATA%')\\Microsoft\\Windows\\Start Menu\\Programs")/$INTERNAL_NAME.lnk
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\'$INTERNAL_NAME
-# The key's values are read once after each install, and a failing read fails the test with what reg
-# said: a value read by a start of reg of its own once differed from the same read a moment later.
-read_key() {
-    local status=0
-    run reg query "$key" >"$work/key" 2>"$work/key.errors" </dev/null || status=$?
-    [ "$status" -eq 0 ] || fail "reg query $key exited with $status: $(tr -d '\r' <"$work/key.errors" | tr '\n' '|')"
-}
-value() { tr -d '\r' <"$work/key" | sed -n "s/^ *$1 \+REG_[A-Z_]\+ \+//p"; }
+# The key's values are read once after each install: a value read by a start of reg of its own once
+# differed from the same read a moment later.
+read_key() { output run reg query "$key" >"$work/key"; }
+value() { sed -n "s/^ *$1 \+REG_[A-Z_]\+ \+//p" "$work/key"; }
 uninstall_keys() { output run reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' | grep -ci "Uninstall\\\\$INTERNAL_NAME\$" || true; }
 # The user's files, but the temporary folders, where the uninstaller leaves the empty folder of the
 # copy it ran from (NSIS's stock uninstaller).
