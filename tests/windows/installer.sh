@@ -41,13 +41,18 @@ windows_path() { output run cmd /c echo "$1"; }
 unix_path() { output winepath -u "$1"; }
 installed_windows=$(windows_path '%LOCALAPPDATA%')\\Programs\\$INTERNAL_NAME
 installed=$(unix_path "$installed_windows")
-shortcut=$(unix_path "$(windows_path '%APPDATA%')\\Microsoft\\Windows\\Start Menu\\Programs")/$INTERNAL_NAME.lnk
+appdata=$(windows_path '%APPDATA%')
+shortcut=$(unix_path "$appdata\\Microsoft\\Windows\\Start Menu\\Programs")/$INTERNAL_NAME.lnk
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\'$INTERNAL_NAME
 # The key's values are read once after each install: a value read by a start of reg of its own once
 # differed from the same read a moment later.
 read_key() { output run reg query "$key" >"$work/key"; }
 value() { sed -n "s/^ *$1 \+REG_[A-Z_]\+ \+//p" "$work/key"; }
-uninstall_keys() { output run reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' | grep -ci "Uninstall\\\\$INTERNAL_NAME\$" || true; }
+# How many Uninstall keys of Rechnado there are, in $keys.
+count_keys() {
+    output run reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' >"$work/keys"
+    keys=$(grep -ci "Uninstall\\\\$INTERNAL_NAME\$" "$work/keys" || true)
+}
 # The user's files, but the temporary folders, where the uninstaller leaves the empty folder of the
 # copy it ran from (NSIS's stock uninstaller).
 users_files() { (cd "$WINEPREFIX/drive_c/users" && find . \( -path './*/Temp' -o -path '*/AppData/Local/Temp' \) -prune -o -print | sort); }
@@ -58,7 +63,8 @@ installed_as_built() {
     (cd "$folder" && find . -type f -printf '%P\n') | while IFS= read -r file; do
         cmp -s "$folder/$file" "$installed/$file" || fail "$file is installed with other content"
     done
-    [ "$(uninstall_keys)" -eq 1 ] || fail "$(uninstall_keys) Uninstall keys for $INTERNAL_NAME instead of one"
+    count_keys
+    [ "$keys" -eq 1 ] || fail "$keys Uninstall keys for $INTERNAL_NAME instead of one"
 }
 # A page as the user sees it: the program started on Xvfb, the texts of its window read by
 # window_texts.exe; Rechnado's name and version where NSIS would name itself.
@@ -165,7 +171,8 @@ run "$uninstaller" /S || fail "the silent uninstall exited with $?"
 wineserver -w
 [ ! -e "$installed" ] || fail "$installed_windows is left: $(cd "$installed" && find . | tr '\n' ' ')"
 [ ! -e "$shortcut" ] || fail "the Start-menu entry is left"
-run reg query "$key" >/dev/null 2>&1 && fail "the Uninstall key is left"
+count_keys
+[ "$keys" -eq 0 ] || fail "the Uninstall key is left"
 [ "$(users_files)" = "$before" ] || fail "the user's files differ from before the install: $(diff <(echo "$before") <(users_files) | tr '\n' ' ')"
 [ "$(host_menus)" = "$host_before" ] || fail "the machine's own menus changed: $(diff <(echo "$host_before") <(host_menus) | tr '\n' ' ')"
 echo "installer: uninstalled, no file, folder, Start-menu entry or key left, the neighbour's folder kept, this machine's menus unchanged"
@@ -177,11 +184,12 @@ custom='C:\Eigene\'$INTERNAL_NAME
 run "$setup" /S "/D=$custom" && run "$setup" /S || fail "installing with /D= and again failed"
 read_key
 [ "$(value InstallLocation)" = "$custom" ] || fail "installed again, $INTERNAL_NAME moved to $(value InstallLocation)"
-cp -r "$(unix_path "$custom")" "$WINEPREFIX/drive_c/Kopie"
+custom_unix=$(unix_path "$custom")
+cp -r "$custom_unix" "$WINEPREFIX/drive_c/Kopie"
 run 'C:\Kopie\Uninstall.exe' /S '_?=C:\Kopie' || fail "the copy's uninstaller exited with $?"
 read_key
 [ "$(value InstallLocation)" = "$custom" ] && [ -f "$shortcut" ] || fail "the copy's uninstaller removed the installation's entry"
-run reg delete "$key" /f >/dev/null 2>&1
+output run reg delete "$key" /f >/dev/null
 run "$custom\\Uninstall.exe" /S "_?=$custom" || fail "uninstalling without the key exited with $?"
 [ ! -e "$shortcut" ] || fail "uninstalling without the key left the Start-menu entry"
 echo "installer: installed with /D= and again, it stays in $custom; a copy's uninstaller leaves its entry; without its key the shortcut goes"
