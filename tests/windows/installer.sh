@@ -86,8 +86,14 @@ texts() { tr -d '\r' <"$work/page.txt"; }
 says() { grep -qF -- "$2" <<<"$1" || fail "the page does not say '$2': $(tr '\n' '|' <<<"$1")"; }
 never() { ! grep -qiF -- "$2" <<<"$1" || fail "the page says '$2': $(tr '\n' '|' <<<"$1")"; }
 
-# What the machine's own desktop knows of programs: the setup adds nothing to it.
-host_menus() { find "$HOME/.local/share/applications" "$HOME/.local/share/icons" "$HOME/.config/menus" 2>/dev/null | sort; }
+# What the machine's own desktop knows of programs: the setup adds nothing to it. A folder that a new
+# machine lacks holds nothing.
+host_menus() {
+    local folder
+    for folder in "$HOME/.local/share/applications" "$HOME/.local/share/icons" "$HOME/.config/menus"; do
+        [ ! -d "$folder" ] || find "$folder"
+    done | sort
+}
 host_before=$(host_menus)
 neighbour=$(dirname "$installed")/Nachbar
 mkdir -p "$neighbour"
