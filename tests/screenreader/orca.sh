@@ -5,7 +5,7 @@
 # Each row of the table is a sequence of keys and the words that must then be spoken, in order.
 # Run under xvfb-run (DISPLAY set); the arguments are the command that starts the program.
 # Needs orca, openbox, at-spi2-core, dbus-daemon (dbus-run-session) and xdotool.
-set -euo pipefail
+. "$(dirname "$0")/../support/fail-loudly.sh"
 
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
     exec dbus-run-session -- "$0" "$@"

@@ -4,7 +4,7 @@
 # resource of the exe and the setup; the licence of every third-party component in the DLLs shipped;
 # Windows' line ends in every text. Usage: folder.sh ZIP SETUP (names and tools in the environment:
 # VERSION, PRODUCT_NAME, INTERNAL_NAME, QT, OBJDUMP, WINDOWS_DLLS).
-set -euo pipefail
+. "$(dirname "$0")/../support/fail-loudly.sh"
 zip=$1 setup=$2
 fail() { echo "folder: $*" >&2; exit 1; }
 work=$(mktemp -d)

@@ -8,7 +8,7 @@
 # folder, shortcut or key of it is left and the user's files are as before; and a /D= installation.
 # Usage: installer.sh SETUP ZIP PREFIX (PRODUCT_NAME, VERSION, INTERNAL_NAME, PUBLISHER, WINE_RUN,
 # WINDOW_TEXTS, OBJDUMP and RECHNADO_WINDOW in the environment).
-set -euo pipefail
+. "$(dirname "$0")/../support/fail-loudly.sh"
 setup=$(realpath "$1") zip=$(realpath "$2") prefix=$3
 here=$(cd "$(dirname "$0")" && pwd)
 fail() { echo "installer: $*" >&2; exit 1; }

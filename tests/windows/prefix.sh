@@ -7,7 +7,7 @@
 # have either: Qt falls back to Arial. Wine's first start in a new prefix now and then fails in Wine
 # itself (exit 53, "status c0000135": kernel32.dll not loaded); only then is the half-made prefix
 # deleted and made again. Usage: prefix.sh FOLDER [--keep] (--keep: a finished prefix is kept).
-set -euo pipefail
+. "$(dirname "$0")/../support/fail-loudly.sh"
 export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=" WINEARCH=win64
 [ "${2:-}" = --keep ] && [ -f "$WINEPREFIX/system.reg" ] && [ -f "$WINEPREFIX/.fonts-replaced" ] && exit 0
 made() {

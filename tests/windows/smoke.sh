@@ -4,7 +4,7 @@
 # exactly those of its folder. Wine's GDI draws no text into Qt's line edits; Qt's own FreeType
 # engine does (a Wine matter only). Usage: smoke.sh ZIP WINE-RUN (WINEPREFIX and RECHNADO_WINDOW
 # in the environment).
-set -euo pipefail
+. "$(dirname "$0")/../support/fail-loudly.sh"
 zip=$1 wine_run=$2
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
