@@ -353,19 +353,17 @@ void AmountField::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
     // The menu's paste entry, named as the line edit names it (shortcut after a tab), pastes reduced,
-    // and only so. Qt 6.4 connects it to paste() in the string form (in the line edit's
-    // createStandardContextMenu), which a member-pointer disconnect leaves in place, so the number
-    // went in twice; Qt 6.7 connects it by member pointer. Each is undone in the form it was made.
-    // No report found.
+    // and only so. Qt connects it to paste() in the form of the Qt that runs, not of the one this
+    // was built with: Qt 6.4 in the string form, Qt 6.7 and later by member pointer (the line edit's
+    // createStandardContextMenu). A disconnect of one form leaves the other in place, and the number
+    // went in twice ("100100": this program built with Qt 6.4, run with Qt 6.8). Every connection
+    // of the entry's signal to this field is undone, in whichever form it was made. No report
+    // found: Qt's own change of form, not a fault of Qt's.
     const QString pasteText = QLineEdit::tr("&Paste");
     for (QAction *action : menu->actions()) {
         if (action->text().section(u'\t', 0, 0) != pasteText)
             continue;
-#if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
-        disconnect(action, SIGNAL(triggered()), this, SLOT(paste()));
-#else
-        disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
-#endif
+        disconnect(action, &QAction::triggered, this, nullptr);
         connect(action, &QAction::triggered, this, [this] { pasteNumber(QClipboard::Clipboard); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
