@@ -8,7 +8,9 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeySequence>
+#include <QLibraryInfo>
 #include <QPushButton>
+#include <QVersionNumber>
 #include <type_traits>
 
 namespace rechnado {
@@ -322,15 +324,20 @@ Announcer::Announcer(QWidget *parent)
 void Announcer::announce(const QString &message)
 {
     setAccessibleName(message);
+    // Qt 6.8 adds an announcement event (QTBUG-75003), which screen readers speak as it is; the Qt
+    // that runs decides, since a program built with an older Qt also runs with Qt 6.8.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(parentWidget(), message);
-    QAccessible::updateAccessibility(&event);
-#else
-    // Qt before 6.8 has no announcement event (seen in Qt 6.4; Qt 6.8 adds the one above for
-    // QTBUG-75003). A screen reader tells a notification the moment it appears, whatever has the
-    // focus (Orca speaks an object of the notification role when it becomes showing: its role and
-    // its name). So the message is this notification's name, and the notification appears anew;
-    // having no size, it shows nothing on the screen. Its window hides it when the window is
+    if (QLibraryInfo::version() >= QVersionNumber(6, 8)) {
+        QAccessibleAnnouncementEvent event(parentWidget(), message);
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
+#endif
+    // Before (seen in Qt 6.4), and for a program built with such a Qt: a screen reader tells a
+    // notification the moment it appears, whatever has the focus (Orca speaks an object of the
+    // notification role when it becomes showing: its role and its name; Orca 43 with Qt 6.4, Orca
+    // 48 with Qt 6.8). So the message is this notification's name, and the notification appears
+    // anew; having no size, it shows nothing on the screen. Its window hides it when the window is
     // hidden, or it would appear, and be spoken, again with the window.
     hide();
     show();
@@ -341,7 +348,6 @@ void Announcer::announce(const QString &message)
     // only warns of a value change without a value.)
     QAccessibleValueChangeEvent event(this, message);
     QAccessible::updateAccessibility(&event);
-#endif
 #endif
 }
 

@@ -6,14 +6,17 @@
 #include "fields/amountfield.h"
 #include "support/testsupport.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVersionNumber>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
 using namespace rechnado;
 using namespace rechnado::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -257,6 +260,10 @@ void TestForm::screen_readers_see_a_window_its_groups_and_hear_announcements()
             told << QStringLiteral("shown");
         if (event->type() == QAccessible::ValueChanged)
             told << static_cast<QAccessibleValueChangeEvent *>(event)->value().toString();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement)
+            told << u"announced "_s + static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
     });
     form.window()->announce(QStringLiteral("Betrag 2 119,00"));
     auto *announcer = form.window()->findChild<Announcer *>();
@@ -271,11 +278,16 @@ void TestForm::screen_readers_see_a_window_its_groups_and_hear_announcements()
     if (!bridge)
         return;
     bridge->setActive(false);
+    // One way only: the announcement where the Qt that runs has it, the notification before.
+    QStringList expected{u"shown"_s};
 #ifdef Q_OS_WIN
-    QCOMPARE(told, QStringList({QStringLiteral("shown"), QStringLiteral("Betrag 2 119,00")}));
-#else
-    QCOMPARE(told, QStringList({QStringLiteral("shown")}));
+    expected << u"Betrag 2 119,00"_s;
 #endif
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (QLibraryInfo::version() >= QVersionNumber(6, 8))
+        expected = {u"announced Betrag 2 119,00"_s};
+#endif
+    QCOMPARE(told, expected);
 }
 
 void TestForm::a_wide_caption_wraps_in_its_font_and_only_a_long_word_shrinks()
