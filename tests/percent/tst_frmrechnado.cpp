@@ -360,7 +360,8 @@ void TestFrmRechnado::clock_reads_moment_mal_until_the_first_tick()
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 1000);
     QCOMPARE(label("lblDateTime")->text(), QStringLiteral(" Moment mal ..."));
-    QTRY_COMPARE_WITH_TIMEOUT(label("lblDateTime")->text(), QStringLiteral("07.12.26\r\n09:05:03"), 1500);
+    QVERIFY(QTest::qWaitFor([this] { return label("lblDateTime")->text() != u" Moment mal ..."; }, 1500));
+    QCOMPARE(label("lblDateTime")->text(), QStringLiteral("07.12.26\r\n09:05:03"));
     QCOMPARE(label("lblDateTime")->font().pointSizeF(), 8.25); // two lines in its own font
 }
 
@@ -385,7 +386,9 @@ void TestFrmRechnado::clock_shows_short_date_and_long_time()
     m_fx->platform.clock.setTime(time);
     m_fx->program.rechnado.Timer1_Timer();
     QLabel *clock = label("lblDateTime");
-    QCOMPARE(clock->text(), text);
+    // Qt's locale data from CLDR 42 on (Qt 6.8 here, not Qt 6.4) puts a narrow no-break space before
+    // AM and PM (CLDR-14032): to a reader the same space.
+    QCOMPARE(QString(clock->text()).replace(u'\u202F', u' '), text);
     // Whole, in its two lines.
     const QFontMetrics metrics(clock->font());
     const QRect needed = metrics.boundingRect(clock->contentsRect(),
