@@ -43,7 +43,7 @@ constexpr ControlSpec kControls[] = {
     {.name = "lblDer", .kind = Kind::Label, .left = 1020, .top = 120, .width = 975, .height = 195,
      .caption = "Der", .font = kBold},
     {.name = "lblRechnado", .kind = Kind::Label, .left = 1020, .top = 240, .width = 3945, .height = 480,
-     .caption = RECHNADO_INTERNAL_NAME "  v" RECHNADO_SHOWN_VERSION, .font = {"Times New Roman", 21.75, true}, .fore = styles::kBlack},
+     .caption = RECHNADO_DISPLAY_NAME "  v" RECHNADO_SHOWN_VERSION, .font = {"Times New Roman", 21.75, true}, .fore = styles::kBlack},
     {.name = "imgIch2", .kind = Kind::Picture, .left = 4500, .top = 720, .width = 450, .height = 615,
      .visible = false, .picture = "ich2", .stretch = true},
     {.name = "imgIch", .kind = Kind::Picture, .left = 180, .top = 120, .width = 705, .height = 975,

@@ -79,7 +79,7 @@ void TestFrmAbout::looks_as_laid_out_data()
     // clang-format off
     QTest::newRow("date") << "lblDatum" << "20.04.2002";
     QTest::newRow("Der") << "lblDer" << "Der";
-    QTest::newRow("title") << "lblRechnado" << RECHNADO_INTERNAL_NAME "  v" RECHNADO_SHOWN_VERSION;
+    QTest::newRow("title") << "lblRechnado" << RECHNADO_DISPLAY_NAME "  v" RECHNADO_SHOWN_VERSION;
     QTest::newRow("heading") << "lblBeschreibung" << "Beschreibung:";
     QTest::newRow("description")
         << "lblBText"
