@@ -1,10 +1,12 @@
 # The Windows preset's toolchain: Debian's MinGW-w64 (mingw-w64-x86_64.cmake, with which the shared
-# Qt is built too) and that Qt from the cache scripts/build-windows makes (RECHNADO_QT_MINGW, or
-# /var/cache/rechnado/qt6-mingw-6.4.2-shared).
+# Qt is built too) and that Qt from the cache scripts/build-windows makes: RECHNADO_QT_MINGW, or the
+# cache that qt-mingw.env names.
 if(DEFINED ENV{RECHNADO_QT_MINGW} AND NOT "$ENV{RECHNADO_QT_MINGW}" STREQUAL "")
     set(RECHNADO_QT_MINGW "$ENV{RECHNADO_QT_MINGW}")
 else()
-    set(RECHNADO_QT_MINGW /var/cache/rechnado/qt6-mingw-6.4.2-shared)
+    include("${CMAKE_CURRENT_LIST_DIR}/../read-env.cmake")
+    rechnado_read_env("${CMAKE_CURRENT_LIST_DIR}/qt-mingw.env")
+    set(RECHNADO_QT_MINGW "${RECHNADO_QT_CACHE}")
 endif()
 if(NOT EXISTS "${RECHNADO_QT_MINGW}/lib/cmake/Qt6/qt.toolchain.cmake")
     message(FATAL_ERROR "No Qt for MinGW-w64 in ${RECHNADO_QT_MINGW}: scripts/build-windows --qt-only builds it")

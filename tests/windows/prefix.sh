@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Makes a new Wine prefix with fonts as on Windows: Wine lacks Arial and Times New Roman, which a
 # Windows machine has; their metric twins stand in, so that the windows are laid out as on Windows.
-# Wine's menu builder is off, so that the prefix's programs put no entry or icon on this machine's own
-# desktop.
+# Its Wine environment is wine.env's.
 # Microsoft Sans Serif, which the program asks for in place of the bitmap MS Sans Serif, Wine does not
 # have either: Qt falls back to Arial. Wine's first start in a new prefix now and then fails in Wine
 # itself (exit 53, "status c0000135": kernel32.dll not loaded); only then is the half-made prefix
 # deleted and made again. Usage: prefix.sh FOLDER [--keep] (--keep: a finished prefix is kept).
 . "$(dirname "$0")/../support/fail-loudly.sh"
-export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=" WINEARCH=win64
+set -a
+. "$(dirname "$0")/wine.env"
+set +a
+export WINEPREFIX=$1
 [ "${2:-}" = --keep ] && [ -f "$WINEPREFIX/system.reg" ] && [ -f "$WINEPREFIX/.fonts-replaced" ] && exit 0
 made() {
     timeout 300 xvfb-run -a wineboot -i || return

@@ -1,0 +1,18 @@
+# rechnado_read_env(FILE [PREFIX]): the NAME=value lines of a shell file that the scripts source
+# (tests/windows/wine.env, packaging/windows/qt-mingw.env), as CMake variables PREFIXNAME. A value
+# may name an earlier variable of the file as ${NAME}; comments and empty lines are skipped.
+function(rechnado_read_env file)
+    file(STRINGS "${file}" lines REGEX "^[A-Z_][A-Z0-9_]*=")
+    set(names)
+    foreach(line IN LISTS lines)
+        string(REGEX MATCH "^([A-Z_][A-Z0-9_]*)=(.*)$" _ "${line}")
+        set(name "${CMAKE_MATCH_1}")
+        set(value "${CMAKE_MATCH_2}")
+        foreach(earlier IN LISTS names)
+            string(REPLACE "\${${earlier}}" "${${earlier}}" value "${value}")
+        endforeach()
+        set(${name} "${value}")
+        list(APPEND names ${name})
+        set(${ARGV1}${name} "${value}" PARENT_SCOPE)
+    endforeach()
+endfunction()
