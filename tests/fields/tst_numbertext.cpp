@@ -38,6 +38,8 @@ private Q_SLOTS:
     void key_filter_lets_through();
     void key_filter_refuses_every_other_code();
     void whole_text_passes_only_if_every_character_does();
+    void pasted_text_reads_as_a_person_of_the_locale_means_data();
+    void pasted_text_reads_as_a_person_of_the_locale_means();
 };
 
 void TestNumberText::numeric_test_follows_the_locale_data()
@@ -233,6 +235,61 @@ void TestNumberText::whole_text_passes_only_if_every_character_does()
     QVERIFY(!filterAcceptsAll(KeyFilter::WholeNumber, u"12,0"));
     QVERIFY(!filterAcceptsAll(KeyFilter::WholeNumber, u"12\n"));
     QVERIFY(filterAcceptsAll(KeyFilter::WholeNumber, u""));
+}
+
+// What a person of the locale reads in a pasted text, written down by hand: the plain number that
+// could have been typed, or "" where a person sees no number, or could mean two.
+void TestNumberText::pasted_text_reads_as_a_person_of_the_locale_means_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("rate"); // a percentage or rate field, where a point or comma never groups
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("means");
+
+    const QLocale de = german();
+    const QLocale en = english();
+    const QLocale at = localeNamed("de_AT");
+    const QLocale ch = localeNamed("de_CH");
+    const QLocale se = localeNamed("sv_SE");
+    // clang-format off
+    QTest::newRow("de grouped, euro after") << de << false << "1.234,56 €" << "1234,56";
+    QTest::newRow("de euro before, blanks around") << de << false << "  € 1.234,56 " << "1234,56";
+    QTest::newRow("de ISO code") << de << false << "EUR 12,50" << "12,50";
+    QTest::newRow("de millions") << de << false << "-1.234.567,89" << "-1234567,89";
+    QTest::newRow("de whole thousands") << de << false << "1.000" << "1000";
+    QTest::newRow("de plus sign") << de << false << "+5" << "5";
+    QTest::newRow("de plus then minus") << de << false << "+-5" << "";
+    QTest::newRow("de point as decimal") << de << false << "12.34" << "";
+    QTest::newRow("de group of four") << de << false << "1.2345,6" << "";
+    QTest::newRow("de group after the comma") << de << false << "1,234.5" << "";
+    QTest::newRow("de leading zero group") << de << false << "0.500" << "";
+    QTest::newRow("de two points, no group") << de << false << "1.23.4" << "";
+    QTest::newRow("de trailing point") << de << false << "1.234." << "";
+    QTest::newRow("de dollar") << de << false << "$5" << "";
+    QTest::newRow("de range") << de << false << "5-5" << "";
+    QTest::newRow("de sign alone") << de << false << " € " << "";
+    QTest::newRow("de rate with percent") << de << true << "3,125 %" << "3,125";
+    QTest::newRow("de rate is no 3125 %") << de << true << "3.125" << "";
+    QTest::newRow("de rate grouped") << de << true << "1.000 %" << "";
+    QTest::newRow("at euro before, point groups") << at << false << "€ 1.234,56" << "1234,56";
+    QTest::newRow("at own blank grouping") << at << false << "1 234,56" << "1234,56";
+    QTest::newRow("ch apostrophe, francs") << ch << false << "CHF 1'234.50" << "1234.50";
+    QTest::newRow("ch comma is no decimal") << ch << false << "12,5" << "";
+    QTest::newRow("en dollars") << en << false << "$1,234.56" << "1234.56";
+    QTest::newRow("en comma no group") << en << false << "1,23" << "";
+    QTest::newRow("en euro is foreign") << en << false << "1.234,56 €" << "";
+    QTest::newRow("se own minus, kronor") << se << false << QChar(0x2212) + QStringLiteral("1 234,50 kr") << "-1234,50";
+    // clang-format on
+}
+
+void TestNumberText::pasted_text_reads_as_a_person_of_the_locale_means()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, rate);
+    QFETCH(QString, pasted);
+    QFETCH(QString, means);
+    QCOMPARE(reducePastedNumber(pasted, rate ? Holds::Rate : Holds::Money, locale).value_or(QString()),
+             means);
 }
 
 QTEST_GUILESS_MAIN(TestNumberText)
