@@ -2,7 +2,7 @@
 # licence of every third-party component compiled into the DLLs shipped here (which component is in
 # which DLL comes from the Qt build's own record of the files it compiled, kept in the Qt cache with
 # qtbase's attribution files); what no attribution file covers; and Qt.txt, which names them all and
-# where the source is. Every text file of the folder gets Windows' line ends.
+# where the source is. line-ends.cmake gives them Windows' line ends.
 cmake_policy(VERSION 3.22)
 set(legal "${qt}/rechnado-legal")
 set(licences "${folder}/Lizenzen")
@@ -141,10 +141,3 @@ notice(qt-translations.txt "Qts deutscher Katalog qtbase_de.qm in rechnado.exe, 
        /usr/share/doc/qt6-translations-l10n/copyright)
 file(WRITE "${licences}/Qt.txt" "${index}")
 
-# Windows' line ends in every text file, as the zip and the installer hand them on.
-file(GLOB texts "${folder}/*.txt" "${licences}/*.txt")
-foreach(text IN LISTS texts)
-    file(READ "${text}" content)
-    string(REGEX REPLACE "\r?\n" "\r\n" content "${content}")
-    file(WRITE "${text}" "${content}")
-endforeach()

@@ -1,5 +1,6 @@
 # CPack's External generator runs this on the program's folder as CPack installed it (staged): the
-# zip of the folder, and the setup (makensis on rechnado.nsi with the project's names and version).
+# zip of the folder, and the setup (makensis on rechnado.nsi with the project's names and version:
+# first the uninstaller, then the setup that installs it).
 # Both are made alike from the same sources: every file's time is the last commit's, its mode 644
 # (folders 755), and the zip lists the files in a fixed order, with no owner or extra times.
 cmake_policy(VERSION 3.22)
@@ -41,13 +42,14 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC zip -q -X -D "${zip}" ${m
     WORKING_DIRECTORY "${stage}" COMMAND_ERROR_IS_FATAL ANY)
 
 # The setup: the folder's files listed in the same order, for installing and for removing exactly
-# these; the licence page shows the read-me's licence section.
+# these, each folder set once, the program's own folder last; the licence page shows the read-me's
+# licence section.
 set(nsis "${work}/nsis")
 file(REMOVE_RECURSE "${nsis}")
 file(MAKE_DIRECTORY "${nsis}")
 
 set(install "")
-foreach(dir IN ITEMS "" ${dirs})
+foreach(dir IN ITEMS ${dirs} "")
     string(REPLACE "/" "\\" windows_dir "${dir}")
     if(dir STREQUAL "")
         string(APPEND install "SetOutPath \"$INSTDIR\"\n")
@@ -92,13 +94,22 @@ foreach(file IN LISTS files)
     math(EXPR size "${size} + (${bytes} + 1023) / 1024")
 endforeach()
 
-execute_process(COMMAND "${RECHNADO_MAKENSIS}" -V2 -INPUTCHARSET UTF8 "-DVERSION=${CPACK_PACKAGE_VERSION}"
-        "-DPRODUCT_NAME=${RECHNADO_PRODUCT_NAME}" "-DINTERNAL_NAME=${RECHNADO_INTERNAL_NAME}"
-        "-DPUBLISHER=${RECHNADO_PUBLISHER}" "-DCOPYRIGHT=${RECHNADO_COPYRIGHT}" "-DICON=${RECHNADO_ICON}"
-        "-DLICENCE=${nsis}/licence.txt" "-DSIZE_KB=${size}" "-DOUTFILE=${setup}" "-DFILES=${nsis}/files.nsh"
-        "-DUNFILES=${nsis}/unfiles.nsh" "${RECHNADO_NSIS_SCRIPT}"
-    ENCODING UTF8 RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "makensis failed:\n${log}")
+function(makensis)
+    execute_process(COMMAND "${RECHNADO_MAKENSIS}" -V2 -INPUTCHARSET UTF8 "-DVERSION=${CPACK_PACKAGE_VERSION}"
+            "-DDISPLAY_NAME=${RECHNADO_DISPLAY_NAME}" "-DPRODUCT_NAME=${RECHNADO_PRODUCT_NAME}"
+            "-DINTERNAL_NAME=${RECHNADO_INTERNAL_NAME}" "-DPUBLISHER=${RECHNADO_PUBLISHER}"
+            "-DCOPYRIGHT=${RECHNADO_COPYRIGHT}" "-DICON=${RECHNADO_ICON}" ${ARGN} "${RECHNADO_NSIS_SCRIPT}"
+        ENCODING UTF8 RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "makensis failed:\n${log}")
+    endif()
+endfunction()
+makensis("-DUNINSTALLER=${nsis}/Uninstall.exe" "-DUNFILES=${nsis}/unfiles.nsh")
+file(REMOVE "${nsis}/Uninstall.exe.unused-setup.exe")
+if(NOT EXISTS "${nsis}/Uninstall.exe")
+    message(FATAL_ERROR "makensis made no uninstaller")
 endif()
+cmake_path(GET setup FILENAME setup_name)
+makensis("-DOUTFILE=${setup}" "-DOUTFILE_NAME=${setup_name}" "-DLICENCE=${nsis}/licence.txt" "-DSIZE_KB=${size}"
+         "-DSIDE_PICTURES=${RECHNADO_SIDE_PICTURES}" "-DFILES=${nsis}/files.nsh" "-DUNINSTALLER_EXE=${nsis}/Uninstall.exe")
 set(CPACK_EXTERNAL_BUILT_PACKAGES "${zip}" "${setup}")

@@ -1,8 +1,12 @@
 ; The Windows installer: Rechnado for the user who installs it, without administrator rights, into
-; %LOCALAPPDATA%\Programs\Rechnado, with a Start-menu entry and an entry under "Apps & Features".
-; cpack (packaging/windows/package.cmake) passes in (-D): VERSION, PRODUCT_NAME, INTERNAL_NAME,
-; PUBLISHER, COPYRIGHT, ICON, LICENCE (UTF-8 text with BOM and CRLF), SIZE_KB, OUTFILE, and FILES and
-; UNFILES: the generated lists that install and remove exactly the files of the program's folder.
+; %LOCALAPPDATA%\Programs\<internal name>, with a Start-menu entry and an entry under "Apps".
+; cpack (packaging/windows/package.cmake) runs makensis on this script twice. First with UNINSTALLER
+; (the file to write) and UNFILES (the generated list that removes exactly the program's files): it
+; makes the uninstaller alone, with version information of its own, and hands it out through
+; !uninstfinalize. Then with SETUP: the setup, which installs that uninstaller as a file, with
+; OUTFILE, LICENCE (UTF-8 text with BOM and CRLF), SIZE_KB, SIDE_PICTURES (the folder of the side
+; pictures, one for each screen scale) and FILES (the generated list that installs the program's
+; files). Both times: VERSION, DISPLAY_NAME, PRODUCT_NAME, INTERNAL_NAME, PUBLISHER, COPYRIGHT, ICON.
 Unicode true
 Target amd64-unicode
 ManifestDPIAware true
@@ -17,8 +21,7 @@ SetDateSave off
 
 Name "${PRODUCT_NAME}"
 ; Every page of the setup and the uninstaller names Rechnado, not the tool that made them.
-BrandingText "${INTERNAL_NAME} ${VERSION}"
-OutFile "${OUTFILE}"
+BrandingText "${DISPLAY_NAME} ${VERSION}"
 InstallDir "$LOCALAPPDATA\Programs\${INTERNAL_NAME}"
 ; Installed again, Rechnado stays where it is, also where /D= once put it.
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
@@ -31,26 +34,59 @@ VIFileVersion "${VERSION}"
 VIAddVersionKey /LANG=1031 "ProductName" "${PRODUCT_NAME}"
 VIAddVersionKey /LANG=1031 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1031 "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=1031 "FileDescription" "${PRODUCT_NAME} Setup"
 VIAddVersionKey /LANG=1031 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=1031 "LegalCopyright" "${COPYRIGHT}"
 VIAddVersionKey /LANG=1031 "InternalName" "${INTERNAL_NAME}"
-VIAddVersionKey /LANG=1031 "OriginalFilename" "rechnado-${VERSION}-setup.exe"
+!ifdef UNINSTALLER
+    ; Windows shows these in the file's properties and in the Task Manager.
+    VIAddVersionKey /LANG=1031 "FileDescription" "Deinstallation von ${PRODUCT_NAME}"
+    VIAddVersionKey /LANG=1031 "OriginalFilename" "Uninstall.exe"
+    ; This run's setup is thrown away; its uninstaller is the one that is written, this run's product.
+    OutFile "${UNINSTALLER}.unused-setup.exe"
+    !uninstfinalize 'cp "%1" "${UNINSTALLER}"'
+!else
+    VIAddVersionKey /LANG=1031 "FileDescription" "${PRODUCT_NAME} Setup"
+    VIAddVersionKey /LANG=1031 "OriginalFilename" "${OUTFILE_NAME}"
+    OutFile "${OUTFILE}"
+!endif
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
-!define MUI_FINISHPAGE_RUN "$INSTDIR\rechnado.exe"
-; What this setup does: it installs for the user alone and replaces no system file.
-!define MUI_WELCOMEPAGE_TEXT "Dieser Assistent installiert ${PRODUCT_NAME} (Version ${VERSION}) nur für Sie, ohne Administratorrechte, in den Ordner „$INSTDIR“, und legt im Startmenü den Eintrag „${INTERNAL_NAME}“ an. Eine ältere Version wird dabei ersetzt.$\r$\n$\r$\nEntfernen können Sie Rechnado jederzeit in den Windows-Einstellungen unter „Apps“.$\r$\n$\r$\nKlicken Sie auf „Weiter“, um fortzufahren."
-
-!insertmacro MUI_PAGE_WELCOME
-!insertmacro MUI_PAGE_LICENSE "${LICENCE}"
-!insertmacro MUI_PAGE_INSTFILES
-!insertmacro MUI_PAGE_FINISH
-!insertmacro MUI_UNPAGE_CONFIRM
-!insertmacro MUI_UNPAGE_INSTFILES
+!ifdef UNINSTALLER
+    !insertmacro MUI_UNPAGE_CONFIRM
+    !insertmacro MUI_UNPAGE_INSTFILES
+!else
+    !define MUI_FINISHPAGE_RUN "$INSTDIR\rechnado.exe"
+    ; The side picture of the welcome and the finish page: the one drawn for the screen's scale, set
+    ; pixel for pixel (SidePicture below).
+    !define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE_PICTURES}\side-100.bmp"
+    !define MUI_WELCOMEFINISHPAGE_BITMAP_STRETCH NoStretchNoCrop
+    ; What this setup does: it installs for the user alone and replaces no system file.
+    !define MUI_WELCOMEPAGE_TEXT "Dieser Assistent installiert ${PRODUCT_NAME} (Version ${VERSION}) nur für Sie, ohne Administratorrechte, in den Ordner „$INSTDIR“, und legt im Startmenü den Eintrag „${DISPLAY_NAME}“ an. Eine ältere Version wird dabei ersetzt.$\r$\n$\r$\nEntfernen können Sie ${DISPLAY_NAME} jederzeit in den Windows-Einstellungen unter „Apps“.$\r$\n$\r$\nKlicken Sie auf „Weiter“, um fortzufahren."
+    !define MUI_PAGE_CUSTOMFUNCTION_PRE SidePicture
+    !insertmacro MUI_PAGE_WELCOME
+    !insertmacro MUI_PAGE_LICENSE "${LICENCE}"
+    !insertmacro MUI_PAGE_INSTFILES
+    !insertmacro MUI_PAGE_FINISH
+!endif
 !insertmacro MUI_LANGUAGE "German"
+
+!ifndef UNINSTALLER
+; The page is 109 dialog units wide: 164 pixels at 100 %, 218 at 125 %, 245 at 150 %, 327 at
+; 200 %. The side picture drawn for that width replaces the one the pages load, before the first
+; page loads it; the finish page loads the same. Below Windows 10's GetDpiForWindow, 100 %.
+Function SidePicture
+    System::Call 'user32::GetDpiForWindow(p $HWNDPARENT) i .r0'
+    ${If} $0 >= 192
+        File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${SIDE_PICTURES}\side-200.bmp"
+    ${ElseIf} $0 >= 144
+        File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${SIDE_PICTURES}\side-150.bmp"
+    ${ElseIf} $0 >= 120
+        File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${SIDE_PICTURES}\side-125.bmp"
+    ${EndIf}
+FunctionEnd
+!endif
 
 ; A running program's files can be neither replaced nor removed; Windows refuses to open a running
 ; exe for writing, which tells that it runs. Until it is closed nothing is changed: the user may
@@ -64,7 +100,7 @@ Function ${UN}WaitClosed
         ClearErrors
         FileOpen $R1 "$R0\rechnado.exe" a
         ${If} ${Errors}
-            MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Rechnado läuft noch. Bitte beenden Sie Rechnado und klicken Sie dann auf „Wiederholen“." /SD IDCANCEL IDRETRY retry
+            MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${DISPLAY_NAME} läuft noch. Bitte beenden Sie ${DISPLAY_NAME} und klicken Sie dann auf „Wiederholen“." /SD IDCANCEL IDRETRY retry
             SetErrorLevel 2
             Quit
         ${EndIf}
@@ -74,8 +110,9 @@ Function ${UN}WaitClosed
     Pop $R0
 FunctionEnd
 !macroend
+
+!ifndef UNINSTALLER
 !insertmacro WAIT_CLOSED ""
-!insertmacro WAIT_CLOSED "un."
 
 ; A folder given with /D= that holds anything but an earlier Rechnado is someone else's: nothing goes
 ; into it, since uninstalling would take its files along.
@@ -102,7 +139,7 @@ Function .onInit
         ${If} $2 != "."
         ${AndIf} $2 != ".."
             FindClose $1
-            MessageBox MB_OK|MB_ICONSTOP "Der Ordner „$INSTDIR“ ist nicht leer und enthält kein Rechnado. Bitte geben Sie einen neuen oder leeren Ordner an." /SD IDOK
+            MessageBox MB_OK|MB_ICONSTOP "Der Ordner „$INSTDIR“ ist nicht leer und enthält kein ${DISPLAY_NAME}. Bitte geben Sie einen neuen oder leeren Ordner an." /SD IDOK
             SetErrorLevel 2
             Quit
         ${EndIf}
@@ -111,13 +148,7 @@ Function .onInit
     FindClose $1
 FunctionEnd
 
-Function un.onInit
-    SetShellVarContext current
-    Push $INSTDIR
-    Call un.WaitClosed
-FunctionEnd
-
-Section "Rechnado"
+Section "${DISPLAY_NAME}"
     SetShellVarContext current
     ; An earlier installation, of this version or an older one, is removed by its own uninstaller,
     ; which knows the files it installed. Run in place (_?=), it waits until it is done; it cannot
@@ -127,7 +158,7 @@ Section "Rechnado"
     ${AndIf} ${FileExists} "$0\Uninstall.exe"
         ExecWait '"$0\Uninstall.exe" /S _?=$0' $1
         ${If} $1 != 0
-            MessageBox MB_OK|MB_ICONSTOP "Das installierte Rechnado in „$0“ ließ sich nicht entfernen; vielleicht läuft es noch. Bitte beenden Sie Rechnado und starten Sie die Installation erneut." /SD IDOK
+            MessageBox MB_OK|MB_ICONSTOP "Das installierte ${DISPLAY_NAME} in „$0“ ließ sich nicht entfernen; vielleicht läuft es noch. Bitte beenden Sie ${DISPLAY_NAME} und starten Sie die Installation erneut." /SD IDOK
             SetErrorLevel 2
             Quit
         ${EndIf}
@@ -135,11 +166,11 @@ Section "Rechnado"
         RMDir "$0"
     ${EndIf}
 
-    SetOutPath "$INSTDIR"
+    ; The program's folders, each set once, the program's own last: the uninstaller goes there too,
+    ; and it is the shortcut's working folder.
     !include "${FILES}"
-    SetOutPath "$INSTDIR"
-    WriteUninstaller "$INSTDIR\Uninstall.exe"
-    CreateShortcut "$SMPROGRAMS\${INTERNAL_NAME}.lnk" "$INSTDIR\rechnado.exe" "" "$INSTDIR\rechnado.exe" 0
+    File "/oname=Uninstall.exe" "${UNINSTALLER_EXE}"
+    CreateShortcut "$SMPROGRAMS\${DISPLAY_NAME}.lnk" "$INSTDIR\rechnado.exe" "" "$INSTDIR\rechnado.exe" 0
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT_NAME}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -152,6 +183,19 @@ Section "Rechnado"
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
+!else
+; The uninstaller alone: this run's setup only names it, so that makensis makes it.
+Section
+    WriteUninstaller "$INSTDIR\Uninstall.exe"
+SectionEnd
+
+!insertmacro WAIT_CLOSED "un."
+
+Function un.onInit
+    SetShellVarContext current
+    Push $INSTDIR
+    Call un.WaitClosed
+FunctionEnd
 
 ; Exactly what the installer put there: its files, then its folders where they are empty, the
 ; shortcut and the key. Whatever else the user keeps in the folder stays, and the folder with it.
@@ -166,7 +210,7 @@ Section "Uninstall"
     ; Started even in the moment between, it keeps its files: then the entry stays, and so do the
     ; shortcut and the uninstaller, to uninstall once it is closed.
     ${If} ${FileExists} "$INSTDIR\rechnado.exe"
-        MessageBox MB_OK|MB_ICONSTOP "Rechnado läuft noch und wurde nicht vollständig entfernt. Bitte beenden Sie Rechnado und deinstallieren Sie es dann erneut." /SD IDOK
+        MessageBox MB_OK|MB_ICONSTOP "${DISPLAY_NAME} läuft noch und wurde nicht vollständig entfernt. Bitte beenden Sie ${DISPLAY_NAME} und deinstallieren Sie es dann erneut." /SD IDOK
         SetErrorLevel 2
         Quit
     ${EndIf}
@@ -175,7 +219,8 @@ Section "Uninstall"
     ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
     ${If} $0 == $INSTDIR
     ${OrIf} $0 == ""
-        Delete "$SMPROGRAMS\${INTERNAL_NAME}.lnk"
+        Delete "$SMPROGRAMS\${DISPLAY_NAME}.lnk"
         DeleteRegKey HKCU "${UNINSTALL_KEY}"
     ${EndIf}
 SectionEnd
+!endif

@@ -6,8 +6,10 @@
 # installing into another program's folder, each refused with nothing changed; a second install
 # (still one key); the silent uninstall by the key's quiet-uninstall command, after which no file,
 # folder, shortcut or key of it is left and the user's files are as before; and a /D= installation.
-# Usage: installer.sh SETUP ZIP PREFIX (PRODUCT_NAME, VERSION, INTERNAL_NAME, PUBLISHER, WINE_RUN,
-# WINDOW_TEXTS, OBJDUMP and RECHNADO_WINDOW in the environment).
+# The folder and the key are named after the internal name, the Start-menu entry and the pages after
+# the display name, so that a renamed Rechnado finds an installed one again.
+# Usage: installer.sh SETUP ZIP PREFIX (DISPLAY_NAME, PRODUCT_NAME, VERSION, INTERNAL_NAME, PUBLISHER,
+# WINE_RUN, WINDOW_TEXTS, OBJDUMP, SIDE_PICTURE and RECHNADO_WINDOW in the environment).
 . "$(dirname "$0")/../support/fail-loudly.sh"
 setup=$(realpath "$1") zip=$(realpath "$2") prefix=$3
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,7 +21,10 @@ unzip -q "$zip" -d "$work/zip"
 folder=$work/zip/$INTERNAL_NAME
 
 "$here/prefix.sh" "$prefix"
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=" WINEARCH=win64
+set -a
+. "$here/wine.env"
+set +a
+export WINEPREFIX=$prefix
 # One X server for every Windows program of this test, there before Wine's first start in the
 # prefix: Wine's desktop process keeps the display it was started with.
 Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
@@ -42,7 +47,7 @@ unix_path() { output winepath -u "$1"; }
 installed_windows=$(windows_path '%LOCALAPPDATA%')\\Programs\\$INTERNAL_NAME
 installed=$(unix_path "$installed_windows")
 appdata=$(windows_path '%APPDATA%')
-shortcut=$(unix_path "$appdata\\Microsoft\\Windows\\Start Menu\\Programs")/$INTERNAL_NAME.lnk
+shortcut=$(unix_path "$appdata\\Microsoft\\Windows\\Start Menu\\Programs")/$DISPLAY_NAME.lnk
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\'$INTERNAL_NAME
 # The key's values are read once after each install: a value read by a start of reg of its own once
 # differed from the same read a moment later.
@@ -80,6 +85,7 @@ page() { # TITLE-PART PAGES PROGRAM [ARGUMENT ...]; the texts in $work/page.txt
         xdotool windowfocus --sync "$window" key Return
     done
     run "$WINDOW_TEXTS" "$part" >"$work/page.txt" 2>/dev/null || fail "no window titled '*$part*' from $1"
+    import -window "$window" "$work/page.png"
     wineserver -k 2>/dev/null || true
 }
 texts() { tr -d '\r' <"$work/page.txt"; }
@@ -105,21 +111,28 @@ welcome=$(texts)
 says "$welcome" "installiert $PRODUCT_NAME (Version $VERSION) nur für Sie, ohne Administratorrechte"
 never "$welcome" "Systemdateien"
 never "$welcome" "Nullsoft"
+# Its side picture is Rechnado's own, pixel for pixel as drawn for 100 %: neither NSIS's stock
+# picture nor one scaled to fit.
+convert "$work/page.png" -crop 164x280+0+0 +repage "$work/shown.ppm"
+convert "$SIDE_PICTURE" -crop 164x280+0+0 +repage "$work/drawn.ppm"
+differing=$(compare -metric AE "$work/shown.ppm" "$work/drawn.ppm" null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "the welcome page's side picture differs from $SIDE_PICTURE in $differing pixels"
 page "$PRODUCT_NAME" 1 "$setup"
 licence=$(texts)
 says "$licence" "Lizenz"
-says "$licence" "$INTERNAL_NAME $VERSION"
+says "$licence" "$DISPLAY_NAME $VERSION"
 never "$licence" "Nullsoft"
 [ "$(users_files)" = "$before" ] || fail "opening the setup changed the user's files"
-echo "installer: the welcome page says what the setup does, the next names $INTERNAL_NAME $VERSION, no word of NSIS"
+echo "installer: the welcome page says what the setup does beside Rechnado's own picture, the next names $DISPLAY_NAME $VERSION, no word of NSIS"
 
 run "$setup" /S || fail "the silent install exited with $?"
 wineserver -w
 installed_as_built
 "$OBJDUMP" -p "$installed/Uninstall.exe" | grep -w NX_COMPAT >/dev/null || fail "the uninstaller lacks NX_COMPAT"
-for entry in "$VERSION" "$PRODUCT_NAME" "$INTERNAL_NAME"; do
+for entry in "$VERSION" "$PRODUCT_NAME" "$INTERNAL_NAME" "Deinstallation von $PRODUCT_NAME" Uninstall.exe; do
     strings -el "$installed/Uninstall.exe" | grep -xF "$entry" >/dev/null || fail "'$entry' is not in the uninstaller's version resource"
 done
+! strings -el "$installed/Uninstall.exe" | grep -F "Setup" >/dev/null || fail "the uninstaller describes itself as the setup"
 read_key
 for entry in "DisplayName=$PRODUCT_NAME" "DisplayVersion=$VERSION" "Publisher=$PUBLISHER" \
     "DisplayIcon=$installed_windows\\rechnado.exe,0" "UninstallString=\"$installed_windows\\Uninstall.exe\"" \
@@ -133,9 +146,9 @@ target=$(strings -a "$shortcut" | grep -ixF "$installed_windows\\rechnado.exe" |
 [ -n "$target" ] || fail "the Start-menu entry does not point to $installed_windows\\rechnado.exe"
 page "$PRODUCT_NAME" 0 "$installed/Uninstall.exe"
 confirm=$(texts)
-says "$confirm" "$INTERNAL_NAME $VERSION"
+says "$confirm" "$DISPLAY_NAME $VERSION"
 never "$confirm" "Nullsoft"
-echo "installer: installed $(wc -l <<<"$expected") files in $installed_windows, the Start-menu entry, the key with version $(value DisplayVersion); the uninstaller's page names $INTERNAL_NAME $VERSION"
+echo "installer: installed $(wc -l <<<"$expected") files in $installed_windows, the Start-menu entry, the key with version $(value DisplayVersion); the uninstaller's page names $DISPLAY_NAME $VERSION"
 "$here/../smoke/smoke.sh" env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 WINEQT_QPA_PLATFORM=windows:fontengine=freetype \
     "$WINE_RUN" "$target"
 wineserver -k 2>/dev/null || true
