@@ -60,7 +60,7 @@ set(RECHNADO_RELEASE_RFC2822 "${weekday}, ${day_text} ${month_name} ${year} 12:0
 set(RECHNADO_RELEASE_YEAR ${year})
 
 set(RECHNADO_PRODUCT_NAME "${RECHNADO_DISPLAY_NAME} v${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
-# The version the windows show: major, minor and build (1.6.3 of 1.6.0.3).
+# The version the windows show: major, minor and the fourth part, the build.
 set(RECHNADO_SHOWN_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_TWEAK}")
 set(RECHNADO_COPYRIGHT_YEARS "${RECHNADO_FIRST_YEAR}")
 if(RECHNADO_RELEASE_YEAR GREATER RECHNADO_FIRST_YEAR)
