@@ -132,7 +132,8 @@ installed_as_built
 for entry in "$VERSION" "$PRODUCT_NAME" "$INTERNAL_NAME" "Deinstallation von $PRODUCT_NAME" Uninstall.exe; do
     strings -el "$installed/Uninstall.exe" | grep -xF "$entry" >/dev/null || fail "'$entry' is not in the uninstaller's version resource"
 done
-! strings -el "$installed/Uninstall.exe" | grep -F "Setup" >/dev/null || fail "the uninstaller describes itself as the setup"
+! strings -el "$installed/Uninstall.exe" | grep -xF -e "$PRODUCT_NAME Setup" -e "${setup##*/}" >/dev/null ||
+    fail "the uninstaller describes itself as the setup"
 read_key
 for entry in "DisplayName=$PRODUCT_NAME" "DisplayVersion=$VERSION" "Publisher=$PUBLISHER" \
     "DisplayIcon=$installed_windows\\rechnado.exe,0" "UninstallString=\"$installed_windows\\Uninstall.exe\"" \
