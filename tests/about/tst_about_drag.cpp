@@ -65,13 +65,15 @@ void TestAboutDrag::throwing_the_tomato()
     xdotool.start(QStringLiteral("xdotool"), steps);
 
     // The tomato leaves its place as the drag starts, whatever the pointer does next, and stays away.
-    QTRY_VERIFY_WITH_TIMEOUT(!tomato->isVisible(), 5000);
+    // (QTest::qWaitFor, since Qt 6.8's QTRY_ macros turn their timeout from long to int, which
+    // -Wconversion makes an error; no report found.)
+    QVERIFY(QTest::qWaitFor([&] { return !tomato->isVisible(); }, 5000));
     // xdotool may have ended while the lines above ran the event loop; waitForFinished() then
     // returns false, though nothing failed.
     QVERIFY(xdotool.state() == QProcess::NotRunning || xdotool.waitForFinished(10000));
     QCOMPARE(xdotool.exitCode(), 0);
     if (hit)
-        QTRY_COMPARE_WITH_TIMEOUT(platform.boxes.size(), 3, 15000);
+        QVERIFY(QTest::qWaitFor([&] { return platform.boxes.size() == 3; }, 15000));
     QTest::qWait(500);
     QCOMPARE(platform.boxes.size(), hit ? 3 : 0);
     if (hit)
