@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program under the real screen reader, as a blind user meets it: Orca from Debian
 # on the accessibility bus, a window manager, keys from the X keyboard (xdotool), and what Orca
-# would speak read from its debug log (its lines "SPEECH OUTPUT: '...'"). Speech and braille are off.
+# would speak read from its debug log (its lines "SPEECH OUTPUT: '...'"). Braille is off, and speech
+# goes to a speech server that says nothing.
 # Each row of the table is a sequence of keys and the words that must then be spoken, in order.
 # Run under xvfb-run (DISPLAY set); the arguments are the command that starts the program.
 # Needs orca, openbox, at-spi2-core, dbus-daemon (dbus-run-session) and xdotool.
@@ -50,14 +51,56 @@ fail() {
     exit 1
 }
 
-# Orca's laptop keyboard layout, whose commands use Caps Lock: the desktop layout keeps the keypad
-# for Orca's own review commands (its Enter is Where Am I), so the keypad would not type.
-mkdir -p "$work/.local/share/orca"
+# Orca's settings, in a home of the test's own (Orca writes them back there): Orca's laptop keyboard
+# layout, whose commands use Caps Lock, since the desktop layout keeps the keypad for Orca's own
+# review commands (its Enter is Where Am I), so the keypad would not type; and speech on, through a
+# speech server that says nothing. Orca 48 presents a message (an announcement among them) only
+# while speech is on, where Orca 43 logged it with speech off too; either logs what it speaks. Keys
+# are not echoed: what is spoken is the program's.
+mkdir -p "$work/.local/share/orca" "$work/python"
 layout='"keyboardLayout": 2, "orcaModifierKeys": ["Caps_Lock", "Shift_Lock"]'
+speech='"enableSpeech": true, "speechServerFactory": "rechnado_silent_speech", "enableKeyEcho": false'
 cat >"$work/.local/share/orca/user-settings.conf" <<SETTINGS
-{"general": {$layout}, "profiles": {"default": {"profile": ["Default", "default"], $layout}},
+{"general": {$layout, $speech}, "profiles": {"default": {"profile": ["Default", "default"], $layout, $speech}},
  "pronunciations": {}, "keybindings": {}}
 SETTINGS
+# Orca's speech server of that name: it takes every utterance and passes it nowhere (Orca 43 asks for
+# it by getSpeechServer, Orca 48 by get_speech_server).
+cat >"$work/python/rechnado_silent_speech.py" <<'SERVER'
+from orca import speechserver
+
+
+class SpeechServer(speechserver.SpeechServer):
+    server = None
+
+    @staticmethod
+    def get_speech_server(info=None):
+        SpeechServer.server = SpeechServer.server or SpeechServer()
+        return SpeechServer.server
+
+    getSpeechServer = get_speech_server
+
+    @staticmethod
+    def getSpeechServers():
+        return [SpeechServer.get_speech_server()]
+
+    get_speech_servers = getSpeechServers
+
+    @staticmethod
+    def getFactoryName():
+        return "silent"
+
+    def get_info(self):
+        return ["silent", "silent"]
+
+    getInfo = get_info
+
+    def getVoiceFamilies(self):
+        return []
+
+    def list_output_modules(self):
+        return []
+SERVER
 # Orca writes its log block-buffered into a file; onto a terminal it writes line by line. `script`
 # gives it one and copies each line into the log at once.
 log=$work/orca.log
@@ -65,7 +108,9 @@ log=$work/orca.log
 pids+=($!)
 openbox >/dev/null 2>&1 &
 pids+=($!)
-HOME=$work script -qfec "orca -d speech -d braille --debug-file=/dev/tty" "$log" >/dev/null 2>&1 &
+HOME=$work XDG_DATA_HOME=$work/.local/share XDG_CONFIG_HOME=$work/.config XDG_CACHE_HOME=$work/.cache \
+    XDG_STATE_HOME=$work/.local/state PYTHONPATH=$work/python \
+    script -qfec "orca -d braille --debug-file=/dev/tty" "$log" >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 300); do
     [ -n "$orca" ] || orca=$(orca_below "${pids[-1]}")
