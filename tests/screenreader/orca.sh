@@ -44,10 +44,13 @@ orca_below() {
     done
 }
 trap cleanup EXIT
+# What Orca spoke, from its log: "SPEECH OUTPUT: 'words'" and the voice ("{...}", after a space in
+# Orca 48).
+spoken() { sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *{.*/\1/p" "$log"; }
 fail() {
     echo "screen reader: $*"
     echo "--- what Orca spoke:"
-    sed -n "s/.*SPEECH OUTPUT: \(.*\){.*/\1/p" "$log"
+    spoken
     exit 1
 }
 
@@ -112,13 +115,15 @@ HOME=$work XDG_DATA_HOME=$work/.local/share XDG_CONFIG_HOME=$work/.config XDG_CA
     XDG_STATE_HOME=$work/.local/state PYTHONPATH=$work/python \
     script -qfec "orca -d braille --debug-file=/dev/tty" "$log" >/dev/null 2>&1 &
 pids+=($!)
+# Orca is ready once it listens to the accessibility bus: its log says so (Orca 43, Orca 48).
+started='ORCA: Starting (registry|Atspi main event loop)'
 for _ in $(seq 300); do
     [ -n "$orca" ] || orca=$(orca_below "${pids[-1]}")
-    grep -q 'ORCA: Starting registry' "$log" 2>/dev/null && break
+    grep -qE "$started" "$log" 2>/dev/null && break
     sleep 0.1
 done
 [ -n "$orca" ] || orca=$(orca_below "${pids[-1]}")
-grep -q 'ORCA: Starting registry' "$log" || { tail -n 20 "$log"; fail "Orca did not start"; }
+grep -qE "$started" "$log" || { tail -n 20 "$log"; fail "Orca did not start"; }
 
 "$@" >/dev/null 2>&1 &
 pids+=($!)
@@ -127,23 +132,23 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name "^${RECHNADO_WIND
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 sleep 2
 
-spoken() { sed -n "s/.*SPEECH OUTPUT: '\(.*\)'{.*/\1/p" "$log"; }
 
-# keys; words spoken after them, in this order, and words after "!" that must not be spoken then.
+# keys; words spoken after them, in this order, words after "!" that must not be spoken then, and
+# words after "1:" that must be spoken then, and only once (a result announced twice).
 # "Tab*10" is ten Tabs, "type:100" types 100. The clock changes every second, so Orca's log never
 # falls silent: every key gets a fixed time.
 rows=(
     "Tab*10; Betrag 2|% Prozent|Laufzeit|Zinssatz|Berechnen !|Neu|Sparplan|Exit|About|Betrag 1"
-    "type:100 Tab Tab type:19 Return; Betrag 2 119,00|Differenz +19,00"
+    "type:100 Tab Tab type:19 Return; Betrag 2 119,00|1:Differenz +19,00"
     "shift+Tab shift+Tab; Betrag 1|100 selected"
-    "Tab*9 space; About...|OK push button"
+    "Tab*9 space; About...|OK|button"
     "Return Tab; $RECHNADO_WINDOW|Betrag 1|!119,00"
     "ctrl+m ctrl+m; Modus 1 von 2|Modus 1  zu  2"
     "Tab*7 space; $RECHNADO_WINDOW|Sparrate"
     "Tab*9; Anz. Raten pro Jahr|Laufzeit (Jahre)|% pro Jahr|Berechnen !|Neu|<- Back|Exit|About|Sparrate"
-    "type:100 Tab type:12 Tab type:10 Tab type:5 KP_Enter; Anlagesumme 12000,00|Endsumme 15499,21|Gewinn (abs.) 3499,21"
-    "Tab*5 space; About...|OK push button"
-    "Escape; $RECHNADO_WINDOW|About push button|!Anlagesumme"
+    "type:100 Tab type:12 Tab type:10 Tab type:5 KP_Enter; Anlagesumme 12000,00|Endsumme 15499,21|1:Gewinn (abs.) 3499,21"
+    "Tab*5 space; About...|OK|button"
+    "Escape; $RECHNADO_WINDOW|About|button|!Anlagesumme"
 )
 for row in "${rows[@]}"; do
     keys=${row%%;*}
@@ -167,6 +172,11 @@ for row in "${rows[@]}"; do
         if [[ $word == !* ]]; then
             [[ $all != *"${word#!}"* ]] || fail "after '$keys' Orca said '${word#!}' again"
             continue
+        fi
+        if [[ $word == 1:* ]]; then
+            word=${word#1:}
+            once=${all#*"$word"}
+            [[ $once != *"$word"* ]] || fail "after '$keys' Orca said '$word' more than once"
         fi
         [[ $heard == *"$word"* ]] || fail "after '$keys' Orca did not say '$word'"
         heard=${heard#*"$word"}
