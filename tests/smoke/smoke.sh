@@ -21,12 +21,19 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 
 # The window opens with the focus in Betrag 1 (at (240, 1320) twips, 1575 x 375). 100 goes in from
 # the clipboard through the field's context menu, "Einfügen" by its accelerator: once, with
-# whichever Qt runs the program. "% Prozent" is two Tabs on.
-printf 100 | xclip -selection clipboard >/dev/null 2>&1
-xdotool mousemove --window "$window" 68 100 click 3
-sleep 1
-xdotool key udiaeresis
-sleep 0.5
+# whichever Qt runs the program. Under Wine the key that xdotool maps for ü does not reach the
+# menu; there (RECHNADO_SMOKE_PASTE=no) 100 is typed. "% Prozent" is two Tabs on.
+if [ "${RECHNADO_SMOKE_PASTE:-yes}" = yes ]; then
+    printf 100 | xclip -selection clipboard >/dev/null 2>&1
+    xdotool mousemove --window "$window" 68 100 click 3
+    sleep 1
+    xdotool key udiaeresis
+    sleep 0.5
+    how="pasted once through the context menu"
+else
+    xdotool type --delay 60 100
+    how=typed
+fi
 xdotool key --delay 60 Tab Tab
 xdotool type --delay 60 19
 xdotool key KP_Enter
@@ -35,11 +42,11 @@ sleep 0.5
 xdotool key --delay 100 shift+Tab ctrl+c
 sleep 0.5
 result=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
-[ "$result" = "119,00" ] || fail "Betrag 2 reads '$result', not '119,00' (100 pasted through the context menu, 19 %)"
+[ "$result" = "119,00" ] || fail "Betrag 2 reads '$result', not '119,00' (100 $how, 19 %)"
 # Betrag 2 lies at (240, 2040) twips, 15 twips a pixel: its left margin shows the result's light yellow.
 colour=$(import -silent -window "$window" -crop 1x1+20+148 -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}')
 [ "$colour" = "#FFFFC0" ] || fail "Betrag 2 is drawn in $colour, not in the result style's #FFFFC0"
-echo "smoke: window found, 100 pasted once through the context menu, 19 typed, keypad Enter gives Betrag 2 $result in the result style"
+echo "smoke: window found, 100 $how, 19 typed, keypad Enter gives Betrag 2 $result in the result style"
 
 # "Exit" lies in the frame at (60 + 2880 + 795/2, 0 + 3660 + 315/2) twips.
 xdotool mousemove --window "$window" 222 254 click 1

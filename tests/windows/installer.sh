@@ -150,7 +150,7 @@ confirm=$(texts)
 says "$confirm" "$DISPLAY_NAME $VERSION"
 never "$confirm" "Nullsoft"
 echo "installer: installed $(wc -l <<<"$expected") files in $installed_windows, the Start-menu entry, the key with version $(value DisplayVersion); the uninstaller's page names $DISPLAY_NAME $VERSION"
-"$here/../smoke/smoke.sh" env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 WINEQT_QPA_PLATFORM=windows:fontengine=freetype \
+RECHNADO_SMOKE_PASTE=no "$here/../smoke/smoke.sh" env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 WINEQT_QPA_PLATFORM=windows:fontengine=freetype \
     "$WINE_RUN" "$target"
 wineserver -k 2>/dev/null || true
 

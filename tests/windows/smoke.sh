@@ -14,7 +14,7 @@ unzip -q "$zip" -d "$work"
 # there: the program starts once it has ended.
 wineserver -w
 folder=$(dirname "$(find "$work" -name rechnado.exe)")
-xvfb-run -a -s "-screen 0 1024x768x24" "$here/../smoke/smoke.sh" \
+RECHNADO_SMOKE_PASTE=no xvfb-run -a -s "-screen 0 1024x768x24" "$here/../smoke/smoke.sh" \
     env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 WINEQT_QPA_PLATFORM=windows:fontengine=freetype WINEDEBUG=+loaddll \
     "$wine_run" "$folder/rechnado.exe" 2>"$work/loaddll.log" || { tail -n 20 "$work/loaddll.log" >&2; exit 1; }
 loaded=$(sed -n 's/.*Loaded L"\(.*\.dll\)" at .*: native.*/\1/ip' "$work/loaddll.log" | sed 's/\\\\/\//g' | sort -u)
