@@ -71,7 +71,12 @@ set(RECHNADO_MAINTAINER "${RECHNADO_PUBLISHER} <${RECHNADO_PUBLISHER_EMAIL}>")
 
 # The packages: the program, the Debian package and the Windows files carry the lower-case name.
 set(RECHNADO_PACKAGE rechnado)
-set(RECHNADO_DEB_FILE "${RECHNADO_PACKAGE}_${PROJECT_VERSION}_amd64.deb")
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE deb_architecture OUTPUT_STRIP_TRAILING_WHITESPACE
+                ERROR_QUIET)
+if(NOT deb_architecture)
+    set(deb_architecture amd64)
+endif()
+set(RECHNADO_DEB_FILE "${RECHNADO_PACKAGE}_${PROJECT_VERSION}_${deb_architecture}.deb")
 set(RECHNADO_ZIP_NAME "${RECHNADO_PACKAGE}-${PROJECT_VERSION}-win64")
 set(RECHNADO_SETUP_NAME "${RECHNADO_PACKAGE}-${PROJECT_VERSION}-setup")
 
