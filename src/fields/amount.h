@@ -2,47 +2,43 @@
 
 #include <boost/multiprecision/cpp_dec_float.hpp>
 
-#include <string>
-
 namespace rechnado {
 
-// Every amount, percentage, term and rate is a decimal floating-point number of 50 significant
-// digits: "1,1" is exactly 11/10, and a sum, difference or product of typed numbers, or a whole power
-// of them, is exact. Division, roots and logarithms are not always exact in their last digits, so
-// every result is rounded to 40 significant digits before it is written; a value that is no
-// half cent lies far farther from one than that (see kDecimalPlaces), so the written cent is the cent
-// of the exact result.
+// Every amount, percentage, term and rate is a decimal floating-point number: "1,1" is exactly
+// 11/10, and every number a field holds is exact. Expression templates are off, so a formula's value
+// is computed as it is written, step by step.
 //
-// Expression templates are off: a formula's value is computed as it is written, step by step.
-using Amount =
-    boost::multiprecision::number<boost::multiprecision::cpp_dec_float<50>, boost::multiprecision::et_off>;
+// Why the written cent is the cent of the exact result, rounded once:
+//  1. Every written value is a formula of the typed numbers, which are exact (at most 13 digits
+//     before the separator and 20 after it: 33 digits, fewer than the 50 the type holds).
+//  2. The formula is computed in 50 digits as a Real (fields/real.h): each operation adds its own
+//     rounding and the effect of its operands' errors to a bound, so that the exact result lies
+//     within the bound of the computed value. Where every value within the bound has the same cent,
+//     that is the exact result's cent (fields/decide.h). This settles nearly every press.
+//  3. Where the bound reaches across a half cent, the same formula is computed as an Exact
+//     (fields/exact.h): a fraction wherever the result is rational and its size stays small, whole
+//     powers, exact roots ("21 % a year is 10 % a half-year") and logarithms whose quotient is a
+//     fraction included. A fraction's cent is integer arithmetic.
+//  4. Otherwise the result is irrational, or a fraction too large to take, and cannot be a half cent
+//     (a half cent is a fraction of denominator 200, and a fraction that large has a larger one): it
+//     is computed again in 100, 300 and 1000 digits until its bound is clear of the half cent.
+//  5. No input of these lengths comes within 10^-900 of a half cent without lying on it: the inputs
+//     spell fewer than 10^140 different presses. The 1000-digit value decides what is left.
+template <unsigned Digits>
+using Decimal = boost::multiprecision::number<boost::multiprecision::cpp_dec_float<Digits>,
+                                              boost::multiprecision::et_off>;
+using Amount = Decimal<50>;
 
-// How many significant digits a result keeps.
-inline constexpr int kResultDigits = 40;
 // The most digits before the decimal separator that a written result may have: every field shows a
-// result of that size whole, and the type's digits hold it with cents to spare. A number read from a
-// field may have as many, so that every result can be pasted back.
+// result of that size whole. A number read from a field may have as many, so that every result can
+// be pasted back.
 inline constexpr int kWholeDigits = 13;
-// The most digits after the separator that a number read from a field may have: ten, as many as a
-// field of eleven characters takes from typing (",1234567890"). With at most 13 digits before and 10
-// after, a sum, difference or product of two such numbers is exact in the type's digits and keeps its
-// sign however small it is; a result that can be written (below 10^13) has at most 36 places down to
-// its last digit (10^-22, with the hundredth of a percentage), fewer than the 40 digits it keeps; and
-// a quotient that is no half cent lies more than 10^-39 of its size away from one. So rounding to 40
-// digits moves no result across a cent.
-inline constexpr int kDecimalPlaces = 10;
+// The most digits after the separator that a number read from a field may have, typed or pasted.
+inline constexpr int kDecimalPlaces = 20;
 
-inline bool isFinite(const Amount &value)
+template <unsigned Digits> bool isFinite(const Decimal<Digits> &value)
 {
     return (boost::multiprecision::isfinite)(value);
 }
-
-// The value rounded to kResultDigits significant digits, a half going away from zero. Zero and
-// values that are not finite come back as they are.
-Amount roundToResult(const Amount &value);
-
-// The magnitude of a finite value in whole cents, as decimal digits (at least "0"): first rounded to
-// kResultDigits significant digits, then to the cent, a half cent going away from zero.
-std::string centsOf(const Amount &value);
 
 } // namespace rechnado

@@ -1,7 +1,6 @@
 #include "fields/numbertext.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 namespace rechnado {
@@ -104,11 +103,11 @@ bool isNumeric(const QString &text, const QLocale &locale)
     return canonical(text, locale).has_value();
 }
 
-std::optional<Amount> toNumber(const QString &text, const QLocale &locale)
+Reading readNumber(const QString &text, const QLocale &locale)
 {
     const std::optional<QString> c = canonical(text, locale);
     if (!c)
-        return std::nullopt;
+        return {};
     // The digits that count: before the separator from the first that is not 0, after it up to the
     // last that is not 0.
     QString whole = c->section(u'.', 0, 0);
@@ -118,17 +117,27 @@ std::optional<Amount> toNumber(const QString &text, const QLocale &locale)
         whole.remove(0, 1);
     while (decimals.endsWith(u'0'))
         decimals.chop(1);
-    if (whole.isEmpty() && decimals.isEmpty())
-        return Amount(0);
     if (whole.size() > kWholeDigits || decimals.size() > kDecimalPlaces)
-        return std::numeric_limits<Amount>::quiet_NaN();
-    return Amount(c->toStdString());
+        return {Reading::Kind::TooManyDigits, 0};
+    if (whole.isEmpty() && decimals.isEmpty())
+        return {Reading::Kind::Number, 0};
+    return {Reading::Kind::Number, Amount(c->toStdString())};
 }
 
-void readField(const QString &text, Amount &variable, const QLocale &locale)
+std::optional<Amount> toNumber(const QString &text, const QLocale &locale)
 {
-    if (std::optional<Amount> value = toNumber(text, locale))
-        variable = std::move(*value);
+    Reading r = readNumber(text, locale);
+    if (r.kind != Reading::Kind::Number)
+        return std::nullopt;
+    return std::move(r.value);
+}
+
+Reading::Kind readField(const QString &text, Amount &variable, const QLocale &locale)
+{
+    Reading r = readNumber(text, locale);
+    if (r.kind == Reading::Kind::Number)
+        variable = std::move(r.value);
+    return r.kind;
 }
 
 std::optional<QString> reducePastedNumber(const QString &pasted, Holds holds, const QLocale &locale)
@@ -161,29 +170,46 @@ std::optional<QString> reducePastedNumber(const QString &pasted, Holds holds, co
     return text;
 }
 
-QString formatFixed2(const Amount &value, const QLocale &locale)
+QString formatFixed2(const Decided &value, const QLocale &locale)
 {
-    std::string cents = centsOf(value);
+    Q_ASSERT(value.fits());
+    QString text = QString::number(value.cents);
     // Digits and "-" as a keyboard types them, so that whatever is written can be typed or pasted
     // back into a field; only the decimal separator is the locale's. "-0,00" tells the user nothing
     // that "0,00" does not.
-    const bool minus = value < 0 && cents != "0";
-    if (cents.size() < 3)
-        cents.insert(0, 3 - cents.size(), '0');
-    QString text = QString::fromLatin1(cents);
+    if (text.size() < 3)
+        text.prepend(QString(3 - text.size(), u'0'));
     text.insert(text.size() - 2, locale.decimalPoint());
-    return minus ? u'-' + text : text;
+    return value.sign < 0 && value.cents != 0 ? u'-' + text : text;
 }
 
-QString formatSigned(const Amount &value, const QLocale &locale)
+QString formatFixed2(const Amount &exact, const QLocale &locale)
+{
+    const Decided d = decideDecimal(exact);
+    if (d.fits())
+        return formatFixed2(d, locale);
+    // Too many digits for a field, written all the same: floor(|x| * 100 + 1/2) of the fraction.
+    const Exact::Rational r = Exact(exact).value();
+    QString text =
+        QString::fromStdString(((200 * abs(numerator(r)) + denominator(r)) / (2 * denominator(r))).str());
+    text.insert(text.size() - 2, locale.decimalPoint());
+    return r < 0 ? u'-' + text : text;
+}
+
+QString formatSigned(const Decided &value, const QLocale &locale)
 {
     const QString text = formatFixed2(value, locale);
-    return value > 0 ? QStringLiteral("+") + text : text;
+    return value.sign > 0 ? QStringLiteral("+") + text : text;
 }
 
-bool isWritable(const Amount &value)
+QString formatSigned(const Amount &exact, const QLocale &locale)
 {
-    return isFinite(value) && centsOf(value).size() <= std::size_t{kWholeDigits} + 2;
+    return formatSigned(decideDecimal(exact), locale);
+}
+
+bool isWritable(const Amount &exact)
+{
+    return decideDecimal(exact).fits();
 }
 
 } // namespace rechnado

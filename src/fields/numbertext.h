@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fields/amount.h"
+#include "fields/decide.h"
 
 #include <QLocale>
 #include <QString>
@@ -15,15 +15,23 @@ namespace rechnado {
 // no exponent.
 bool isNumeric(const QString &text, const QLocale &locale = QLocale());
 
-// The decimal value a text spells, when it passes the numeric test; nothing otherwise. A number of
-// more than kWholeDigits digits before the separator or kDecimalPlaces after it (leading and trailing
-// zeros aside) is not held exactly through the formulas: it reads as not a number, which every
-// calculation refuses rather than count with a number that was not typed.
+// What a field's text gives a calculation: the decimal it spells, when it passes the numeric test
+// and has at most kWholeDigits digits before the separator and kDecimalPlaces after it (leading and
+// trailing zeros aside); no number; or a number with more digits than that, which no calculation
+// counts with.
+struct Reading {
+    enum class Kind { Number, NoNumber, TooManyDigits };
+    Kind kind = Kind::NoNumber;
+    Amount value = 0;
+};
+Reading readNumber(const QString &text, const QLocale &locale = QLocale());
+
+// The number a text spells, when it is one a calculation counts with.
 std::optional<Amount> toNumber(const QString &text, const QLocale &locale = QLocale());
 
-// Reading a field: the variable takes the text's value only when the text passes the numeric test;
-// otherwise it keeps the value it had.
-void readField(const QString &text, Amount &variable, const QLocale &locale = QLocale());
+// Reading a field: the variable takes the text's value only when it is a number a calculation
+// counts with; otherwise it keeps the value it had. Returns what the text gave.
+Reading::Kind readField(const QString &text, Amount &variable, const QLocale &locale = QLocale());
 
 // What a field holds, for reading a paste: an amount, or a percentage or rate, where "3.125" is no
 // plausible 3125 % and a point or comma is never digit grouping.
@@ -40,17 +48,19 @@ std::optional<QString> reducePastedNumber(const QString &pasted, Holds holds = H
                                           const QLocale &locale = QLocale());
 
 // The pattern "0.00": "-" for negative values under every locale, no grouping, the locale's decimal
-// separator, exactly two decimals: the cent of the exact result (see Amount), a half cent going away
-// from zero. A negative value that rounds to zero is written without its sign. Only finite values
-// are written.
-QString formatFixed2(const Amount &value, const QLocale &locale = QLocale());
+// separator, exactly two decimals: the decided cent of the exact result (see Amount). A negative value
+// that rounds to zero is written without its sign. Only values that fit are written.
+QString formatFixed2(const Decided &value, const QLocale &locale = QLocale());
+// An exact decimal, written the same way.
+QString formatFixed2(const Amount &exact, const QLocale &locale = QLocale());
 
-// A change or difference: "0.00" with a leading "+" when the value is greater than 0. The sign
-// follows the unrounded value, so a tiny increase shows as "+0,00".
-QString formatSigned(const Amount &value, const QLocale &locale = QLocale());
+// A change or difference: "0.00" with a leading "+" when the exact value is greater than 0, so that a
+// tiny increase shows as "+0,00".
+QString formatSigned(const Decided &value, const QLocale &locale = QLocale());
+QString formatSigned(const Amount &exact, const QLocale &locale = QLocale());
 
-// Whether a value can be written whole: finite, with at most kWholeDigits digits before the
-// separator once it is rounded to the cent.
-bool isWritable(const Amount &value);
+// Whether an exact decimal can be written whole: at most kWholeDigits digits before the separator
+// once it is rounded to the cent.
+bool isWritable(const Amount &exact);
 
 } // namespace rechnado

@@ -196,11 +196,7 @@ void frmRechnado::Clear()
         s.value = 0;
         s.isResult = false;
     }
-    ui.txtDiff->hide();
-    ui.txtDiff->setText(QString());
-    differenz = 0;
-    ui.lblDateTime->show();
-    ui.lblDiff->setText(QString::fromUtf8(kClockCaption));
+    clearDifference();
     setModeLook(false);
     ui.lblLaufzeit->setEnabled(true);
     ui.lblZinssatz->setEnabled(true);
@@ -244,6 +240,13 @@ void frmRechnado::showDifferenceDisplay(bool difference)
     ui.lblDiff->setText(QString::fromUtf8(difference ? kDiffCaption : kClockCaption));
 }
 
+void frmRechnado::clearDifference()
+{
+    ui.txtDiff->setText(QString());
+    differenz = 0;
+    showDifferenceDisplay(false);
+}
+
 void frmRechnado::lblDateTime_Click()
 {
     showDifferenceDisplay(true);
@@ -271,7 +274,7 @@ void frmRechnado::errorBox(const QString &text)
 void frmRechnado::showResult(const PercentOutcome::Written &written)
 {
     const AmountSlot s = slot(written.field);
-    s.value = written.value;
+    s.value = written.value.value;
     const bool percent = written.field == Field::Prozent || written.field == Field::Zinssatz;
     s.field->setText(formatFixed2(written.value) + (percent ? QStringLiteral("%") : QString()));
     s.field->applyResultStyle();
@@ -285,7 +288,9 @@ void frmRechnado::cmdBerechnen_Click()
         return;
     }
 
-    // Former results become wanted again; they keep the result style until Clear.
+    // Former results become wanted again; they keep the result style until Clear. The difference
+    // of an earlier press goes too: it belonged to that press's amounts. So whatever this press
+    // ends in, no figure of an earlier one stands beside its input.
     for (const Field field :
          {Field::Anlagebetrag, Field::Endbetrag, Field::Zinssatz, Field::Laufzeit, Field::Prozent}) {
         const AmountSlot s = slot(field);
@@ -295,17 +300,24 @@ void frmRechnado::cmdBerechnen_Click()
             s.isResult = false;
         }
     }
-    // A text that is no number leaves its variable as it was.
+    clearDifference();
+    // A text that is no number leaves its variable as it was, and so does a number with more digits
+    // than a calculation counts with: it is never stored.
     bool typedNonNumber = false;
+    bool tooManyDigits = false;
     for (const Field field :
          {Field::Anlagebetrag, Field::Endbetrag, Field::Prozent, Field::Laufzeit, Field::Zinssatz}) {
         const AmountSlot s = slot(field);
-        readField(s.field->text(), s.value);
+        tooManyDigits = readField(s.field->text(), s.value) == Reading::Kind::TooManyDigits || tooManyDigits;
         typedNonNumber = typedNonNumber || s.field->holdsTypedNonNumber();
     }
+    // The input's faults come first, before anything is computed.
+    if (tooManyDigits) {
+        errorBox(QStringLiteral("Eine Zahl hat zu viele Stellen !"));
+        return;
+    }
     // What the user typed is never replaced, and never counts with an earlier value: typed text that
-    // is no number stops the press where the case would be chosen, as missing values do. The former
-    // results are gone by then, so that none stands beside new input as if it were its result.
+    // is no number stops the press where the case would be chosen, as missing values do.
     if (typedNonNumber) {
         errorBox(QStringLiteral("Werte fehlen, oder sind falsch !"));
         return;
@@ -328,17 +340,20 @@ void frmRechnado::cmdBerechnen_Click()
     }
 
     if (outcome.von) {
-        // A von row computes one value: shown and enabled first, judged second.
+        // A von row computes one value: shown and enabled first, judged second. A share greater
+        // than the whole is named whatever its size; it is shown where it fits.
         const PercentOutcome::Written &w = outcome.written.front();
-        showResult(w);
-        slot(w.field).field->setEnabled(true);
+        if (w.value.fits()) {
+            showResult(w);
+            slot(w.field).field->setEnabled(true);
+        }
         if (outcome.shareTooLarge) {
             errorBox(QStringLiteral("Sie wollen einen größeren Anteil von einem kleineren berechnen !"));
             return;
         }
         if (w.field == Field::Prozent) {
-            ui.txtProzent->setText(formatSigned(prozent) + QStringLiteral("%"));
-            ui.txtProzent->setForeColour(prozent > 0 ? styles::green() : styles::red());
+            ui.txtProzent->setText(formatSigned(w.value) + QStringLiteral("%"));
+            ui.txtProzent->setForeColour(w.value.sign > 0 ? styles::green() : styles::red());
         }
         slot(w.field).isResult = true;
     } else {
@@ -349,9 +364,14 @@ void frmRechnado::cmdBerechnen_Click()
         if (outcome.callsProzCalc)
             ProzCalc(outcome.change);
     }
-    if (outcome.callsDiffCalc)
+    // A change or difference too large to show leaves its place empty; the rest is written, and
+    // then the press says why a figure is missing.
+    const bool difference = outcome.callsDiffCalc && outcome.difference.fits();
+    if (difference)
         DiffCalc(outcome.difference);
-    announceResults(outcome.callsDiffCalc);
+    announceResults(difference);
+    if (outcome.besideTooLarge())
+        errorBox(QStringLiteral("Das Ergebnis ist zu groß !"));
 }
 
 void frmRechnado::announceResults(bool difference)
@@ -360,7 +380,7 @@ void frmRechnado::announceResults(bool difference)
     for (const Field field :
          {Field::Anlagebetrag, Field::Endbetrag, Field::Prozent, Field::Laufzeit, Field::Zinssatz}) {
         const AmountSlot s = slot(field);
-        if (s.isResult)
+        if (s.isResult && !s.field->text().isEmpty())
             told << s.field->accessibleName() + u' ' + s.field->text();
     }
     if (difference)
@@ -368,22 +388,28 @@ void frmRechnado::announceResults(bool difference)
     window()->announce(told.join(QStringLiteral(", ")));
 }
 
-// The change and the difference come from the solver, which has checked that they are finite.
-void frmRechnado::ProzCalc(const Amount &change)
+// The change and the difference come from the solver, which has decided them. A change too large
+// to show leaves the field empty and wanted, as the next press finds it.
+void frmRechnado::ProzCalc(const Decided &change)
 {
+    if (!change.fits()) {
+        ui.txtProzent->setText(QString());
+        prozent = 0;
+        return;
+    }
     ui.txtProzent->applyResultStyle();
     ui.txtProzent->setEnabled(true);
-    prozent = change;
-    ui.txtProzent->setText(formatSigned(prozent) + QStringLiteral("%"));
-    ui.txtProzent->setForeColour(prozent > 0 ? styles::green() : styles::red());
+    prozent = change.value;
+    ui.txtProzent->setText(formatSigned(change) + QStringLiteral("%"));
+    ui.txtProzent->setForeColour(change.sign > 0 ? styles::green() : styles::red());
     prozentIsResult = true;
 }
 
-void frmRechnado::DiffCalc(const Amount &difference)
+void frmRechnado::DiffCalc(const Decided &difference)
 {
-    differenz = difference;
-    ui.txtDiff->setText(formatSigned(differenz));
-    ui.txtDiff->setForeColour(differenz > 0 ? styles::green() : styles::red());
+    differenz = difference.value;
+    ui.txtDiff->setText(formatSigned(difference));
+    ui.txtDiff->setForeColour(difference.sign > 0 ? styles::green() : styles::red());
     showDifferenceDisplay(true);
 }
 

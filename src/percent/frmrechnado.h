@@ -6,14 +6,16 @@
 //   cmdBerechnen_Click
 //     -> clickBookkeeping (percent/clickbookkeeping.h): the tomato walks one leg, the press is counted,
 //        a joke box may follow, the 125th press ends the program
-//     -> former results become wanted again; every field is read by the numeric test (fields/numbertext.h)
-//     -> a field holding typed text that is no number stops the press there
-//     -> solvePercent (percent/percentsolver.h) picks the one fitting row of fifteen and computes it
+//     -> former results and the difference go; every field is read by the numeric test (fields/numbertext.h)
+//     -> a number with too many digits, or typed text that is no number, stops the press there
+//     -> solvePercent (percent/percentsolver.h) picks the one fitting row of fifteen, computes it and
+//        decides each value's cent exactly (fields/decide.h)
 //     -> each computed value is written in "0.00" in the result style (fields/amountfield.h);
 //        ProzCalc and DiffCalc show the change in percent and the difference, signed and coloured
 //     -> announceResults tells a screen reader what was written (app/accessibility.h).
-// Everything the press needs is computed before anything is written, so an impossible input, or a
-// result too large to show whole, changes nothing but what the press itself clears.
+// Everything the press needs is decided before anything is written, so an impossible input, or a
+// wanted value too large to show whole, changes nothing but what the press itself clears. A change
+// or difference too large to show leaves its place empty beside the rest, and the press says so.
 
 #include "app/form.h"
 #include "percent/percentsolver.h"
@@ -96,13 +98,15 @@ private:
     static const SlotMembers &membersOf(Field field);
 
     // The change in percent and the difference, as the solver computed them.
-    void ProzCalc(const Amount &change);
-    void DiffCalc(const Amount &difference);
+    void ProzCalc(const Decided &change);
+    void DiffCalc(const Decided &difference);
     void showResult(const PercentOutcome::Written &written);
     // Tells a screen reader what the press wrote: each result by its field's name, then the
     // difference where the press showed one.
     void announceResults(bool difference);
     void showDifferenceDisplay(bool difference);
+    // No difference shown: the place empty, the clock back.
+    void clearDifference();
     void setModeLook(bool von);
     void errorBox(const QString &text);
 
@@ -121,7 +125,7 @@ private:
     Amount anlagebetrag = 0;
     Amount endbetrag = 0;
     Amount prozent = 0;
-    Amount differenz = 0; // the difference last shown, exactly
+    Amount differenz = 0; // the difference last shown, as computed
     Amount laufzeit = 0;
     Amount zinssatz = 0;
 };

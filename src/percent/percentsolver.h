@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fields/numbertext.h"
+#include "fields/decide.h"
 
 #include <array>
 #include <vector>
@@ -32,26 +32,35 @@ struct PercentOutcome {
         Solved,        // the row's values are computed
         NoRow,         // no row fits: values missing, too many, or in a pattern no row knows
         NotComputable, // the row has no finite real result for these values
-        TooLarge,      // a value to be shown has more digits before the separator than a field shows
+        TooLarge,      // a wanted value has more digits before the separator than a field shows
     };
     Kind kind = Kind::NoRow;
     bool von = false; // a von row (13 to 15)
     struct Written {
         Field field;
-        Amount value; // rounded to its significant digits (see Amount)
+        Decided value;
     };
-    std::vector<Written> written; // the computed values, in the order the row writes them
+    // The computed values, in the order the row writes them. Each fits, but where the share is
+    // greater than the whole: then the share is written only where it fits.
+    std::vector<Written> written;
     // The share is greater than the whole (von rows): the value is shown, but not as a result.
     bool shareTooLarge = false;
     bool callsProzCalc = false;
     bool callsDiffCalc = false;
-    Amount change = 0;     // what ProzCalc will show, when it is called
-    Amount difference = 0; // what DiffCalc will show, when it is called
+    Decided change;     // what ProzCalc shows, when it is called; a value too large leaves its field empty
+    Decided difference; // what DiffCalc shows, when it is called; likewise
+
+    // A change or difference that this press computes does not fit: the press writes the rest, then
+    // says that the result is too large.
+    bool besideTooLarge() const
+    {
+        return (callsProzCalc && !change.fits()) || (callsDiffCalc && !difference.fits());
+    }
 };
 
-// Chooses the row for the given values and mode and computes everything the press will show.
-// Nothing is judged computable unless every value shown, the change and the difference included,
-// is finite, and nothing is solved unless each of them can be written whole.
+// Chooses the row for the given values and mode and decides everything the press will show (see
+// Amount). Nothing is judged computable unless every value shown, the change and the difference
+// included, has a finite real value; a wanted value that does not fit is too large.
 PercentOutcome solvePercent(const PercentValues &values, bool vonMode);
 
 } // namespace rechnado

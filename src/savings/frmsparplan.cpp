@@ -12,6 +12,10 @@
 #include "savings/savingssolver.h"
 
 #include <QPushButton>
+#include <algorithm>
+#include <array>
+#include <tuple>
+#include <utility>
 
 namespace rechnado {
 
@@ -183,15 +187,26 @@ void frmSparplan::cmdBerechnen_Click()
         return;
     }
 
-    readField(ui.txtSparrate->text(), sparrate);
-    readField(ui.txtMalProJahr->text(), malProJahr);
-    readField(ui.txtLaufzeit->text(), laufzeit);
-    readField(ui.txtProzent->text(), prozent);
+    // A number with more digits than a calculation counts with is never stored.
+    bool tooManyDigits = false;
+    for (const auto &[input, variable] :
+         {std::pair{ui.txtSparrate, &sparrate}, std::pair{ui.txtMalProJahr, &malProJahr},
+          std::pair{ui.txtLaufzeit, &laufzeit}, std::pair{ui.txtProzent, &prozent}})
+        tooManyDigits = readField(input->text(), *variable) == Reading::Kind::TooManyDigits || tooManyDigits;
+    // A press that ends in a message leaves no result of an earlier one beside the new input.
+    const auto refuse = [this](const QString &text) {
+        clearResults();
+        errorBox(text);
+    };
+    if (tooManyDigits) {
+        refuse(QStringLiteral("Eine Zahl hat zu viele Stellen !"));
+        return;
+    }
     // A typed text that is no number would leave its field's last value in the plan unseen: once all
     // four are read, it counts as a field not filled in, as it does after Neu.
     for (const AmountField *input : {ui.txtSparrate, ui.txtMalProJahr, ui.txtLaufzeit, ui.txtProzent}) {
         if (input->holdsTypedNonNumber()) {
-            errorBox(QStringLiteral("Alle linken Felder müssen ausgefüllt sein !"));
+            refuse(QStringLiteral("Alle linken Felder müssen ausgefüllt sein !"));
             return;
         }
     }
@@ -199,36 +214,51 @@ void frmSparplan::cmdBerechnen_Click()
     const SavingsOutcome out = solveSavings({sparrate, malProJahr, laufzeit, prozent});
     switch (out.kind) {
     case SavingsOutcome::Kind::MissingInput:
-        errorBox(QStringLiteral("Alle linken Felder müssen ausgefüllt sein !"));
+        refuse(QStringLiteral("Alle linken Felder müssen ausgefüllt sein !"));
         return;
     case SavingsOutcome::Kind::TooManyDeposits:
-        errorBox(QStringLiteral("Zu viele Einzahlungen: höchstens %1 sind möglich !").arg(kMaxDeposits));
+        refuse(QStringLiteral("Zu viele Einzahlungen: höchstens %1 sind möglich !").arg(kMaxDeposits));
         return;
     case SavingsOutcome::Kind::NotComputable:
-        errorBox(QStringLiteral("Mit diesen Werten ist keine Berechnung möglich !"));
-        return;
-    case SavingsOutcome::Kind::TooLarge:
-        errorBox(QStringLiteral("Das Ergebnis ist zu groß !"));
+        refuse(QStringLiteral("Mit diesen Werten ist keine Berechnung möglich !"));
         return;
     case SavingsOutcome::Kind::Solved:
         break;
     }
 
-    anlagesumme = out.anlagesumme;
-    ui.txtAnlagesumme->setText(formatFixed2(anlagesumme));
-    endsumme = out.endsumme;
-    ui.txtEndsumme->setText(formatFixed2(endsumme));
-    absGewinn = out.absGewinn;
-    ui.txtAbsGewinn->setText(formatFixed2(absGewinn));
-    prozGewinn = out.prozGewinn;
-    ui.txtProzGewinn->setText(formatFixed2(prozGewinn) + QStringLiteral("%"));
+    // Each result that fits is written and enabled; one too large to show is left empty and
+    // disabled, as after Neu, and the press then says so.
+    bool tooLarge = false;
     QStringList told;
-    for (AmountField *result : {ui.txtAnlagesumme, ui.txtEndsumme, ui.txtAbsGewinn, ui.txtProzGewinn}) {
-        result->setEnabled(true);
-        told << result->accessibleName() + u' ' + result->text();
+    for (const auto &[field, variable, result] :
+         {std::tuple{ui.txtAnlagesumme, &anlagesumme, &out.anlagesumme},
+          std::tuple{ui.txtEndsumme, &endsumme, &out.endsumme},
+          std::tuple{ui.txtAbsGewinn, &absGewinn, &out.absGewinn},
+          std::tuple{ui.txtProzGewinn, &prozGewinn, &out.prozGewinn}}) {
+        const QString suffix = field == ui.txtProzGewinn ? QStringLiteral("%") : QString();
+        *variable = result->fits() ? result->value : Amount(0);
+        field->setText(result->fits() ? formatFixed2(*result) + suffix : QString());
+        field->setEnabled(result->fits());
+        tooLarge = tooLarge || !result->fits();
+        if (result->fits())
+            told << field->accessibleName() + u' ' + field->text();
     }
     // A screen reader hears the results by their names; the focus stays where it is.
-    window()->announce(told.join(QStringLiteral(", ")));
+    if (!told.isEmpty())
+        window()->announce(told.join(QStringLiteral(", ")));
+    if (tooLarge)
+        errorBox(QStringLiteral("Das Ergebnis ist zu groß !"));
+}
+
+void frmSparplan::clearResults()
+{
+    for (const auto &[field, variable] :
+         {std::pair{ui.txtAnlagesumme, &anlagesumme}, std::pair{ui.txtEndsumme, &endsumme},
+          std::pair{ui.txtAbsGewinn, &absGewinn}, std::pair{ui.txtProzGewinn, &prozGewinn}}) {
+        field->setText(QString());
+        *variable = 0;
+        field->setEnabled(false);
+    }
 }
 
 void frmSparplan::cmdBack_Click()

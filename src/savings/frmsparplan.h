@@ -4,9 +4,10 @@
 //
 // Data path of a press of "Berechnen !":
 //   cmdBerechnen_Click -> clickBookkeeping (this window's own tomato walk and counter)
-//     -> the four inputs read by the numeric test -> solveSavings (savings/savingssolver.h)
-//     -> the four results in "0.00" and the result fields enabled, told to a screen reader, or one
-//        error box and no change.
+//     -> the four inputs read by the numeric test -> solveSavings (savings/savingssolver.h), which
+//        decides each result's cent exactly (fields/decide.h)
+//     -> each result that fits in "0.00", the result fields enabled, told to a screen reader, and a
+//        box where a result was too large to show; or one error box and the results emptied.
 
 #include "app/form.h"
 #include "fields/amount.h"
@@ -62,6 +63,8 @@ private:
     };
 
     void errorBox(const QString &text);
+    // The four results emptied and disabled, their numbers 0.
+    void clearResults();
 
     Ui ui;
 

@@ -1,8 +1,7 @@
 #include "savings/savingssolver.h"
 
-#include "percent/checkedreal.h"
-
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 namespace rechnado {
@@ -19,6 +18,42 @@ Amount nearestEven(const Amount &value)
     return below;
 }
 
+// 1 + q + ... + q^(count - 1), by doubling: from (G(k), q^k) to (G(2k), q^2k) = (G(k) (1 + q^k), q^k q^k)
+// and on to (G(k + 1), q^(k + 1)) = (G(k) + q^k, q^k q). It is the loop's sum in 2 log2(count) steps
+// rather than count, and for a growth factor above 0 every term is positive, so its error bound grows
+// with the steps alone.
+template <class R> R geometricSum(const R &q, int count)
+{
+    R sum = 0;
+    R power = 1;
+    for (int bit = std::bit_width(static_cast<unsigned>(count)) - 1; bit >= 0; --bit) {
+        sum = sum * (power + 1);
+        power = power * power;
+        if ((count >> bit & 1) != 0) {
+            sum = sum + power;
+            power = power * q;
+        }
+    }
+    return sum;
+}
+
+// The four results of a plan of `deposits` deposits, in any number type R (see decideAll).
+template <class R> std::array<R, 4> plan(const std::array<R, 4> &in, int deposits)
+{
+    const R &sparrate = in[0];
+    const R &malProJahr = in[1];
+    const R &laufzeit = in[2];
+    const R &prozent = in[3];
+    const R anlagesumme = malProJahr * sparrate * laufzeit;
+    // ratenZins = ((1 + prozent / 100)^(1 / malProJahr) - 1) * 100 is the rate per deposit period,
+    // and ratenFaktor = ratenZins / 100 + 1 is the power itself.
+    const R ratenFaktor = pow(1 + prozent / 100, 1 / malProJahr);
+    // endsumme = ratenFaktor * sparrate, then for each further deposit
+    // endsumme = (sparrate + endsumme) * ratenFaktor.
+    const R endsumme = ratenFaktor * sparrate * geometricSum(ratenFaktor, deposits);
+    return {anlagesumme, endsumme, endsumme - anlagesumme, endsumme * 100 / anlagesumme - 100};
+}
+
 } // namespace
 
 SavingsOutcome solveSavings(const SavingsInputs &in)
@@ -27,55 +62,32 @@ SavingsOutcome solveSavings(const SavingsInputs &in)
     if (in.sparrate == 0 || in.malProJahr == 0 || in.laufzeit == 0 || in.prozent == 0)
         return out;
 
-    const CheckedReal sparrate = in.sparrate;
-    const CheckedReal malProJahr = in.malProJahr;
-    const CheckedReal laufzeit = in.laufzeit;
-    const CheckedReal prozent = in.prozent;
-    // The deposits are counted in 16 bits. A count with more digits than a number is held with (its
-    // field takes whole numbers only) is too many as well.
-    const CheckedReal deposits = malProJahr * laufzeit;
-    if (!deposits.isFinite() || deposits.value() > kMaxDeposits) {
+    // The deposits are counted in 16 bits. The count's inputs have at most 33 digits each, so their
+    // product is exact.
+    const Amount deposits = in.malProJahr * in.laufzeit;
+    if (deposits > kMaxDeposits) {
         out.kind = SavingsOutcome::Kind::TooManyDeposits;
         return out;
     }
+    // A fractional count can only come from text that was not typed: ties go to the even neighbour.
+    // The count is at most kMaxDeposits here, and at least 0 for the inputs a field takes; below 1
+    // the loop does not run, and one deposit is paid.
+    const Amount n = nearestEven(deposits - 1);
+    const int passes = static_cast<std::int16_t>(n < 1 ? 0 : n.convert_to<int>());
 
-    // A number that could not be read exactly is no input to count with.
-    if (!sparrate.isNumber() || !prozent.isNumber()) {
+    const std::array<Decided, 4> results =
+        decideAll([&](const auto &v) { return plan(v, passes + 1); },
+                  std::array<Amount, 4>{in.sparrate, in.malProJahr, in.laufzeit, in.prozent});
+    if (std::any_of(results.begin(), results.end(),
+                    [](const Decided &d) { return d.kind == Decided::Kind::Impossible; })) {
         out.kind = SavingsOutcome::Kind::NotComputable;
         return out;
     }
-
-    const CheckedReal anlagesumme = result(malProJahr * sparrate * laufzeit);
-    const CheckedReal ratenZins = (pow(1 + prozent / 100, 1 / malProJahr) - 1) * 100;
-    const CheckedReal ratenFaktor = ratenZins / 100 + 1;
-    CheckedReal endsumme = ratenFaktor * sparrate;
-    // A fractional count can only come from text that was not typed: ties go to the even neighbour.
-    // The count is at most kMaxDeposits here, and at least 0 for the inputs a field takes; below 1
-    // the loop does not run.
-    const Amount n = nearestEven(deposits.value() - 1);
-    const auto passes = static_cast<std::int16_t>(n < 1 ? 0 : n.convert_to<int>());
-    for (std::int16_t k = 1; k <= passes; ++k)
-        endsumme = (sparrate + endsumme) * ratenFaktor;
-    endsumme = result(endsumme);
-    const CheckedReal absGewinn = result(endsumme - anlagesumme);
-    const CheckedReal prozGewinn = result(endsumme * 100 / anlagesumme - 100);
-
-    // Not a number anywhere makes the plan not computable, and then a result too large for the type
-    // or for its field makes it too large.
-    const std::initializer_list<const CheckedReal *> results{&anlagesumme, &endsumme, &absGewinn,
-                                                             &prozGewinn};
     out.kind = SavingsOutcome::Kind::Solved;
-    if (!std::all_of(results.begin(), results.end(), [](const CheckedReal *v) { return v->isNumber(); }))
-        out.kind = SavingsOutcome::Kind::NotComputable;
-    else if (!std::all_of(results.begin(), results.end(),
-                          [](const CheckedReal *v) { return isWritable(v->value()); }))
-        out.kind = SavingsOutcome::Kind::TooLarge;
-    if (out.kind != SavingsOutcome::Kind::Solved)
-        return out;
-    out.anlagesumme = anlagesumme.value();
-    out.endsumme = endsumme.value();
-    out.absGewinn = absGewinn.value();
-    out.prozGewinn = prozGewinn.value();
+    out.anlagesumme = results[0];
+    out.endsumme = results[1];
+    out.absGewinn = results[2];
+    out.prozGewinn = results[3];
     return out;
 }
 

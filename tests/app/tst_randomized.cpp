@@ -36,6 +36,7 @@ const QString kUnmoeglich = QStringLiteral("Mit diesen Werten ist keine Berechnu
 const QString kZuGross = QStringLiteral("Das Ergebnis ist zu groß !");
 const QString kAlleLinken = QStringLiteral("Alle linken Felder müssen ausgefüllt sein !");
 const QString kZuViele = QStringLiteral("Zu viele Einzahlungen: höchstens 32767 sind möglich !");
+const QString kStellen = QStringLiteral("Eine Zahl hat zu viele Stellen !");
 
 // The model's own reading of a German number text.
 std::optional<Amount> readGerman(const QString &text)
@@ -50,6 +51,17 @@ std::optional<Amount> readGerman(const QString &text)
     if (c.startsWith(u'.') || c.startsWith(QStringLiteral("-.")))
         c.insert(c.indexOf(u'.'), u'0');
     return Amount(c.toStdString());
+}
+
+// A number with more than 13 digits before the comma or 20 after it, zeros around them aside.
+bool tooManyDigits(const QString &text)
+{
+    if (!readGerman(text))
+        return false;
+    const QString whole =
+        text.section(u',', 0, 0).remove(u'-').remove(QRegularExpression(QStringLiteral("^0+")));
+    const QString decimals = text.section(u',', 1).remove(QRegularExpression(QStringLiteral("0+$")));
+    return whole.size() > 13 || decimals.size() > 20;
 }
 
 // A result as the program writes it: "0.00" in German, no grouping, with the allowed sign and suffix.
@@ -413,7 +425,6 @@ void TestRandomized::pressMain(QWidget *enterIn)
     QStringList texts;
     for (int i = 0; i < kMainFields; ++i)
         texts << mainField(i)->text();
-    const QString diffBefore = control<AmountField>(m_program->rechnado, "txtDiff")->text();
     const auto make = [&] {
         if (enterIn)
             QTest::keyClick(enterIn, Qt::Key_Return);
@@ -434,10 +445,26 @@ void TestRandomized::pressMain(QWidget *enterIn)
             texts[i].clear();
         }
     }
-    for (int i = 0; i < kMainFields; ++i)
-        if (const std::optional<Amount> v = readGerman(texts[i]))
+    bool tooLong = false;
+    for (int i = 0; i < kMainFields; ++i) {
+        tooLong = tooLong || tooManyDigits(texts[i]);
+        if (const std::optional<Amount> v = readGerman(texts[i]); v && !tooManyDigits(texts[i]))
             m.vars[i] = *v;
-    // Typed text that is no number stops the press once the former results are gone.
+    }
+    // A number with too many digits, then typed text that is no number, stops the press once the
+    // former results and the difference are gone.
+    const auto noDifference = [&](const QString &why) {
+        const QString diff = control<AmountField>(m_program->rechnado, "txtDiff")->text();
+        if (!diff.isEmpty())
+            m_failure = QStringLiteral("%1: the difference of an earlier press shows \"%2\"").arg(why, diff);
+    };
+    if (tooLong) {
+        m_seen[QStringLiteral("too many digits")]++;
+        make();
+        expectBoxes(jokes << error(kStellen));
+        noDifference(kStellen);
+        return;
+    }
     bool typedNoNumber = false;
     for (int i = 0; i < kMainFields; ++i)
         typedNoNumber = typedNoNumber || (m.typed[i] && !texts[i].isEmpty() && !readGerman(texts[i]));
@@ -445,6 +472,7 @@ void TestRandomized::pressMain(QWidget *enterIn)
         m_seen[QStringLiteral("typed no number")]++;
         make();
         expectBoxes(jokes << error(kWerteFehlen));
+        noDifference(kWerteFehlen);
         for (int i = 0; i < kMainFields; ++i)
             if (mainField(i)->text() != texts[i])
                 m_failure = QStringLiteral("typed no number: %1 shows \"%2\"")
@@ -484,8 +512,13 @@ void TestRandomized::pressMain(QWidget *enterIn)
     if (!m_failure.isEmpty())
         return;
     const QString diff = control<AmountField>(m_program->rechnado, "txtDiff")->text();
-    if (row == 0 || outcome == kUnmoeglich || outcome == kZuGross) {
-        // Nothing written: the fields hold what the press left after emptying the former results.
+    // Too large: nothing written where a wanted value does not fit, else everything but the change
+    // or difference that does not.
+    const bool wantedWritten =
+        !computed.isEmpty() && mainField(computed.front())->text() != texts[computed.front()];
+    if (row == 0 || outcome == kUnmoeglich || (outcome == kZuGross && !wantedWritten)) {
+        // Nothing written: the fields hold what the press left after emptying the former results,
+        // and no difference of an earlier press stands beside them.
         if (row != 0)
             m_seen[outcome == kZuGross ? QStringLiteral("too large") : QStringLiteral("not computable")]++;
         for (int i = 0; i < kMainFields; ++i)
@@ -493,10 +526,17 @@ void TestRandomized::pressMain(QWidget *enterIn)
                 m_failure = QStringLiteral("row %1, %2: %3 shows \"%4\"")
                                 .arg(row)
                                 .arg(outcome, QString::fromLatin1(kMainNames[i]), mainField(i)->text());
-        if (diff != diffBefore)
-            m_failure = QStringLiteral("row %1, %2: the difference changed").arg(row).arg(outcome);
+        noDifference(QStringLiteral("row %1, %2").arg(row).arg(outcome));
         return;
     }
+    // A figure beside the wanted ones too large to show leaves its place empty: the change, the
+    // difference, or a share greater than the whole.
+    const bool besideTooLarge = outcome == kZuGross;
+    if (besideTooLarge)
+        m_seen[QStringLiteral("too large beside")]++;
+    const auto mayBeEmpty = [&](int i) {
+        return (besideTooLarge && i == P && prozCalc) || (share && i == computed.front());
+    };
     const frmRechnado &form = m_program->rechnado;
     for (const int i : computed) {
         v[i] = form.value(static_cast<Field>(i));
@@ -504,8 +544,9 @@ void TestRandomized::pressMain(QWidget *enterIn)
         m.typed[i] = false;
     }
     if (prozCalc) {
+        // A change too large to show leaves the field empty and wanted.
         v[P] = form.value(Field::Prozent);
-        m.flags[P] = true;
+        m.flags[P] = !mainField(P)->text().isEmpty();
         m.typed[P] = false;
     }
     QList<int> shownFields = computed;
@@ -514,14 +555,17 @@ void TestRandomized::pressMain(QWidget *enterIn)
     for (int i = 0; i < kMainFields; ++i) {
         const QString text = mainField(i)->text();
         const bool signedPercent = i == P && (prozCalc || row == 13) && !share;
-        if (shownFields.contains(i) ? !isResultText(text, signedPercent, i == P || i == ZS)
+        if (shownFields.contains(i) ? !isResultText(text, signedPercent, i == P || i == ZS) &&
+                                          !((text.isEmpty() || text == texts[i]) && mayBeEmpty(i))
                                     : text != texts[i])
             m_failure = QStringLiteral("row %1: %2 shows \"%3\"")
                             .arg(row)
                             .arg(QString::fromLatin1(kMainNames[i]), text);
     }
-    if (diffCalc ? !isResultText(diff, true, false) : diff != diffBefore)
+    if (diffCalc ? !isResultText(diff, true, false) && !(diff.isEmpty() && besideTooLarge) : !diff.isEmpty())
         m_failure = QStringLiteral("row %1: the difference shows \"%2\"").arg(row).arg(diff);
+    if (besideTooLarge && !(prozCalc && mainField(P)->text().isEmpty()) && !diff.isEmpty())
+        m_failure = QStringLiteral("row %1: too large, but every figure shown").arg(row);
 }
 
 void TestRandomized::pressSavings(QWidget *enterIn)
@@ -537,19 +581,23 @@ void TestRandomized::pressSavings(QWidget *enterIn)
     // Only the user writes what is no number into an input of the plan: it stops the press as a
     // field not filled in.
     bool typedNoNumber = false;
-    for (const char *name : kSavingsInputs)
-        typedNoNumber = typedNoNumber ||
-                        (!savingsField(name)->text().isEmpty() && !readGerman(savingsField(name)->text()));
-    for (int i = 0; i < 4; ++i)
-        if (const std::optional<Amount> v = readGerman(savingsField(kSavingsInputs[i])->text()))
+    bool tooLong = false;
+    for (const char *name : kSavingsInputs) {
+        const QString text = savingsField(name)->text();
+        typedNoNumber = typedNoNumber || (!text.isEmpty() && !readGerman(text));
+        tooLong = tooLong || tooManyDigits(text);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const QString text = savingsField(kSavingsInputs[i])->text();
+        if (const std::optional<Amount> v = readGerman(text); v && !tooManyDigits(text))
             m.vars[i] = *v;
-    QStringList before;
-    for (const char *name : kSavingsResults)
-        before << savingsField(name)->text();
+    }
 
     const auto &[rate, perYear, years, percent] = m.vars;
     QStringList errors;
-    if (typedNoNumber || rate == 0 || perYear == 0 || years == 0 || percent == 0) {
+    if (tooLong) {
+        errors << kStellen;
+    } else if (typedNoNumber || rate == 0 || perYear == 0 || years == 0 || percent == 0) {
         errors << kAlleLinken;
     } else if (perYear * years > 32767) {
         errors << kZuViele;
@@ -564,16 +612,22 @@ void TestRandomized::pressSavings(QWidget *enterIn)
     const QString outcome = pressBoxes(jokes, errors);
     if (!m_failure.isEmpty())
         return;
-    const bool solved = outcome.isEmpty();
-    m_seen[solved ? QStringLiteral("savings solved") : QStringLiteral("savings: ") + outcome]++;
+    // Too large: each result that fits is written, and one is left empty; any other message leaves
+    // all four empty and disabled.
+    const bool written = outcome.isEmpty() || outcome == kZuGross;
+    m_seen[outcome.isEmpty() ? QStringLiteral("savings solved") : QStringLiteral("savings: ") + outcome]++;
+    bool anyEmpty = false;
     for (int i = 0; i < 4; ++i) {
         const QString text = savingsField(kSavingsResults[i])->text();
-        if (solved ? !isResultText(text, false, i == 3) : text != before[i])
+        anyEmpty = anyEmpty || text.isEmpty();
+        if (written ? !isResultText(text, false, i == 3) && !(text.isEmpty() && !outcome.isEmpty())
+                    : !text.isEmpty())
             m_failure = QStringLiteral("savings, %1: %2 shows \"%3\"")
                             .arg(outcome, QString::fromLatin1(kSavingsResults[i]), text);
-        if (solved && !savingsField(kSavingsResults[i])->isEnabled())
-            m_failure = QStringLiteral("savings: a result field stayed disabled");
     }
+    if (written && anyEmpty != !outcome.isEmpty())
+        m_failure =
+            QStringLiteral("savings, %1: an empty result without a message, or the reverse").arg(outcome);
 }
 
 void TestRandomized::neu()

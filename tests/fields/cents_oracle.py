@@ -16,15 +16,17 @@ import subprocess
 import sys
 import math
 from decimal import (MAX_EMAX, MIN_EMIN, ROUND_HALF_UP, Context, Decimal, DivisionByZero, InvalidOperation,
-                     Overflow)
+                     Overflow, setcontext)
 from fractions import Fraction
 
 # 100 digits, and no bound on the exponent: the oracle knows how large or small a value really is.
 INEXACT = Context(prec=100, Emax=MAX_EMAX, Emin=MIN_EMIN, traps=[Overflow, DivisionByZero, InvalidOperation])
+# Every operator on decimals (a minus sign, abs) counts in it too, not in the default 28 digits.
+setcontext(INEXACT)
 WHOLE_DIGITS = 13
-# A number read from a field has at most 13 digits before the separator and 10 after it (leading and
-# trailing zeros aside); any other is no number to count with.
-DECIMAL_PLACES = 10
+# A number read from a field has at most 13 digits before the separator and 20 after it (leading and
+# trailing zeros aside); any other is refused as having too many digits.
+DECIMAL_PLACES = 20
 
 
 def held(text):
@@ -37,14 +39,31 @@ class Impossible(Exception):
     raised to a fractional power."""
 
 
+class Undecided(Exception):
+    """Two infinitesimals of opposite signs met: the oracle cannot tell the result's side."""
+
+
+def sgn(v):
+    return (v > 0) - (v < 0)
+
+
+def beside(a, b):
+    """The sign of the sum of two infinitesimals of signs a and b."""
+    if a and b and a != b:
+        raise Undecided
+    return a or b
+
+
 class X:
     """A value computed exactly: a fraction wherever the result is rational (sums, differences,
     products, quotients and short whole powers of typed numbers), a decimal of 100 digits only after
     a fractional power or a logarithm, or a power too long to take exactly, where no half cent is
-    to be met exactly."""
+    to be met exactly. A power smaller than 10^-1000 is an infinitesimal of known sign (eps), so
+    that 1,005 less such a power is known to lie below 1,005."""
 
-    def __init__(self, value):
+    def __init__(self, value, eps=0):
         self.v = value
+        self.eps = eps
 
     @staticmethod
     def typed(text):
@@ -58,38 +77,58 @@ class X:
             return INEXACT.divide(Decimal(self.v.numerator), Decimal(self.v.denominator))
         return self.v
 
-    def _op(self, o, exact, inexact):
+    def _op(self, o, exact, inexact, eps):
         o = o if isinstance(o, X) else X(Fraction(o))
         if self.exact() and o.exact():
-            return X(exact(self.v, o.v))
-        return X(inexact(self.dec(), o.dec()))
+            return X(exact(self.v, o.v), eps(o))
+        return X(inexact(self.dec(), o.dec()), eps(o))
 
     def __add__(self, o):
-        return self._op(o, lambda a, b: a + b, INEXACT.add)
+        return self._op(o, lambda a, b: a + b, INEXACT.add, lambda o: beside(self.eps, o.eps))
 
     def __sub__(self, o):
-        return self._op(o, lambda a, b: a - b, INEXACT.subtract)
+        return self._op(o, lambda a, b: a - b, INEXACT.subtract, lambda o: beside(self.eps, -o.eps))
 
     def __mul__(self, o):
-        return self._op(o, lambda a, b: a * b, INEXACT.multiply)
+        def eps(o):
+            if self.v == 0 and o.v == 0:
+                return self.eps * o.eps
+            return beside(sgn(self.v) * o.eps, sgn(o.v) * self.eps)
+        return self._op(o, lambda a, b: a * b, INEXACT.multiply, eps)
 
     def __truediv__(self, o):
         o = o if isinstance(o, X) else X(Fraction(o))
         if o.v == 0:
+            if o.eps:
+                raise Overflow
             raise Impossible
-        return self._op(o, lambda a, b: a / b, INEXACT.divide)
+        return self._op(o, lambda a, b: a / b, INEXACT.divide,
+                        lambda o: beside(self.eps * sgn(o.v), -sgn(self.v) * o.eps))
 
     def __rtruediv__(self, o):
         return X(Fraction(o)) / self
 
     def __neg__(self):
-        return X(-self.v)
+        return X(-self.v, -self.eps)
 
     def __gt__(self, o):
-        return self.v > (o.v if isinstance(o, X) else o)
+        o = o if isinstance(o, X) else X(Fraction(o))
+        return self.v > o.v or (self.v == o.v and self.eps > o.eps)
 
     def sign(self):
-        return (self.v > 0) - (self.v < 0)
+        return sgn(self.v) or self.eps
+
+
+def int_root(n, k):
+    """The whole k-th root of n >= 0 where there is one, by bisection."""
+    low, high = 0, 1 << (n.bit_length() // k + 1)
+    while low < high:
+        mid = (low + high + 1) // 2
+        if mid ** k <= n:
+            low = mid
+        else:
+            high = mid - 1
+    return low if low ** k == n else None
 
 
 def power(base, exponent):
@@ -101,24 +140,53 @@ def power(base, exponent):
         if e < 0:
             raise Impossible
         return X(Fraction(0))
+    if base.eps or exponent.eps:
+        raise Undecided
     if base.exact() and exponent.exact() and whole and abs(e) <= 400:
         return X(Fraction(b) ** int(e))
+    if base.exact() and exponent.exact() and e.denominator <= 400 and abs(e.numerator) <= 400:
+        top, bottom = int_root(b.numerator, e.denominator), int_root(b.denominator, e.denominator)
+        if top is not None and bottom is not None:  # a root that comes out exactly
+            return X(Fraction(top, bottom) ** e.numerator)
     magnitude = INEXACT.power(abs(base.dec()), exponent.dec())
-    return X(-magnitude if b < 0 and int(e) % 2 else magnitude)
+    sign = -1 if b < 0 and int(e) % 2 else 1
+    if magnitude.adjusted() < -1000:
+        return X(Fraction(0), sign)
+    return X(magnitude.copy_negate() if sign < 0 else magnitude)
 
 
 def ln(x):
+    if x.eps:
+        raise Undecided
     if not x > 0:
         raise Impossible
     return X(INEXACT.ln(x.dec()))
 
 
+def log_quotient(x, y):
+    """ln x / ln y: a fraction p/q where x^q = y^p (small p and q), else in 100 digits."""
+    lx, ly = ln(x), ln(y)
+    if ly.v == 0:
+        raise Impossible
+    approx = lx.v / ly.v
+    if x.exact() and y.exact():
+        for q in range(1, 129):
+            p = int((approx * q).to_integral_value())
+            if abs(p) <= 128 and x.v ** q == y.v ** p:
+                return X(Fraction(p, q))
+    return X(approx)
+
+
 def cents(x):
-    """The exact value in whole cents, a half cent going away from zero."""
+    """The exact value in whole cents, a half cent going away from zero; an infinitesimal that pulls
+    the magnitude inwards keeps a value on the half cent below it."""
     if x.exact():
-        whole = math.floor(abs(x.v) * 100 + Fraction(1, 2))
+        twice = abs(x.v) * 200 + 1
+        whole = math.floor(twice / 2)
+        if twice.denominator == 1 and twice.numerator % 2 == 0 and x.eps * sgn(x.v) < 0:
+            whole -= 1
     else:
-        whole = int(abs(x.v).quantize(Decimal("0.01"), rounding=ROUND_HALF_UP, context=Context(prec=200)) * 100)
+        whole = int(x.v.copy_abs().quantize(Decimal("0.01"), rounding=ROUND_HALF_UP, context=Context(prec=200)).scaleb(2))
     return whole * x.sign()
 
 
@@ -162,13 +230,13 @@ def row(n, a, e, p, t, z):
         A = e / power(z / 100 + 1, t)
         return [("B1", A), ("change", change(A, e)), ("diff", e - A)]
     if n == 7:
-        return [("LZ", 1 / (ln(z / 100 + 1) / ln(e / a))), ("change", change(a, e)), ("diff", e - a)]
+        return [("LZ", 1 / log_quotient(z / 100 + 1, e / a)), ("change", change(a, e)), ("diff", e - a)]
     if n == 8:
         return [("ZS", rate())]
     if n == 9:
         return [("P", (power(z / 100 + 1, t) - 1) * 100)]
     if n == 10:
-        return [("LZ", 1 / (ln(z / 100 + 1) / ln(p / 100 + 1)))]
+        return [("LZ", 1 / log_quotient(z / 100 + 1, p / 100 + 1))]
     # A share greater than the whole shows its value, then no difference.
     if n == 13:
         share = a * 100 / e
@@ -188,9 +256,11 @@ SIGNED = {"change", "diff"}
 
 
 def expected_press(n, fields):
-    """What the press must write for typed German texts ("-" is an empty field)."""
+    """What the press must write for typed German texts ("-" is an empty field): a wanted value too
+    large writes nothing, a change or difference too large leaves its place empty ("toolarge") beside
+    the rest, and a share greater than the whole is named whatever its size."""
     if not all(f == "-" or held(f) for f in fields):
-        return "impossible"
+        return "toolong"
     values = [X.typed(f) if f != "-" else X(Fraction(0)) for f in fields]
     try:
         shown = row(n, *values)
@@ -200,30 +270,33 @@ def expected_press(n, fields):
         return "impossible"
     except Overflow:
         return "toolarge"
-    if not all(fits(x) for _, x in shown if x is not None):
+    except Undecided:
+        return None
+    share = any(x is None for _, x in shown)
+    if not share and not all(fits(x) for name, x in shown if name not in SIGNED):
         return "toolarge"
-    return " ".join(name if x is None else "%s=%s" % (name, written(x, name in SIGNED)) for name, x in shown)
+    return " ".join(name if x is None else "%s=%s" % (name, written(x, name in SIGNED) if fits(x) else "toolarge")
+                    for name, x in shown)
 
 
 def expected_plan(fields):
+    if not all(held(f) for f in fields):
+        return "toolong"
     rate, per_year, years, percent = (X.typed(f) for f in fields)
+    if 0 in (rate.v, per_year.v, years.v, percent.v):
+        return "missing"
     deposits = int(per_year.v * years.v)
     if per_year.v * years.v > 32767:
         return "deposits"
-    try:
-        factor = power(percent / 100 + 1, 1 / per_year)
-        if deposits > 50:
-            factor = X(factor.dec())  # a long plan in 100 digits: no half cent to meet there
-        balance = factor * rate
-        for _ in range(deposits - 1):
-            balance = (rate + balance) * factor
-        paid = per_year * rate * years
-        results = {"A": paid, "E": balance, "G": balance - paid, "P": balance * 100 / paid - 100}
-    except Overflow:
-        return "toolarge"
-    if not all(fits(x) for x in results.values()):
-        return "toolarge"
-    return " ".join("%s=%s" % (name, written(x)) for name, x in results.items())
+    factor = power(percent / 100 + 1, 1 / per_year)
+    if deposits > 50 and factor.exact() and factor.v.denominator > 1:
+        factor = X(factor.dec())  # a long plan in 100 digits: its fractions grow past use
+    balance = factor * rate
+    for _ in range(deposits - 1):
+        balance = (rate + balance) * factor
+    paid = per_year * rate * years
+    results = {"A": paid, "E": balance, "G": balance - paid, "P": balance * 100 / paid - 100}
+    return " ".join("%s=%s" % (name, written(x) if fits(x) else "toolarge") for name, x in results.items())
 
 
 # -- What is typed.
@@ -306,6 +379,113 @@ def edge_presses(rng, count):
         yield n, typed
 
 
+# -- Solved for: typed amounts whose exact results land a hair from a half cent.
+
+def first_at_most(a, b, m, w):
+    """The smallest x >= 0 with (a*x + b) % m <= w, or None."""
+    a, b = a % m, b % m
+    if b <= w:
+        return 0
+    if a == 0:
+        return None
+    if 2 * a > m:  # (a x + b) mod m <= w just when ((m - a) x + w - b) mod m <= w: a step half as long
+        return first_at_most(m - a, w - b, m, w)
+    # For x > 0 the value wraps k >= 1 times: a*x lies in [m*k - b, m*k - b + w], which holds a
+    # multiple of a exactly when (b - m*k) % a <= w, the same question one Euclid step down.
+    k = first_at_most((-m) % a, ((-m) % a + b) % a, a, w)
+    if k is None:
+        return None
+    return -(-(m * (k + 1) - b) // a)
+
+
+def least(a, b, m, count):
+    """The x in [0, count) with the least (a*x + b) % m."""
+    low, high = 0, m - 1
+    while low < high:
+        mid = (low + high) // 2
+        x = first_at_most(a, b, m, mid)
+        if x is not None and x < count:
+            high = mid
+        else:
+            low = mid + 1
+    return first_at_most(a, b, m, low)
+
+
+def decimal_text(f):
+    """A fraction of denominator 10^20 as it is typed: "1234,5"."""
+    whole, rest = divmod(f.numerator * 10**20 // f.denominator, 10**20)
+    return str(whole) + ("," + ("%020d" % rest).rstrip("0") if rest else "")
+
+
+def amount_near_half_cent(factor, below):
+    """The typed amount s (at most 13 digits before the separator and 20 after it) whose exact
+    product s * factor lies nearest a half cent in magnitude, just below it or just above it."""
+    r = Fraction(100) * abs(factor) / 10**20  # 100 s |factor| = S A / B for s = S / 10^20
+    A, B, m = r.numerator, r.denominator, 2 * r.denominator
+    # On the scale of 2B, half cents are the odd multiples of B: 2 S A mod 2B just below B, or just
+    # above it, with S = x + 1.
+    count = min(10**33, int(Fraction(10**33) / abs(factor))) - 1
+    if below:
+        x = least(-2 * A, B - 1 - 2 * A, m, count)
+    else:
+        x = least(2 * A, 2 * A - B - 1, m, count)
+    return decimal_text(Fraction(x + 1, 10**20))
+
+
+def rate_text(rng, places):
+    return "%d,%0*d" % (rng.randint(0, 99), places, rng.randrange(1, 10**places))
+
+
+def adversarial(rng):
+    """Presses and plans whose exact results of 40 to 200 significant digits lie within about
+    10^-30 of a half cent, below it and above it: amounts solved for with least() for every row
+    that multiplies a typed amount, whole powers, the difference (negative ones among them) and the
+    savings plan with one deposit a year and with several (exact roots, and a twelfth root that is
+    irrational)."""
+    presses, plans = [], []
+    for _ in range(12):
+        for below in (True, False):
+            p = rate_text(rng, rng.randint(11, 20))
+            k = 1 + X.typed(p).v / 100
+            presses.append((2, [amount_near_half_cent(k, below), "-", p, "-", "-"], None))
+            presses.append((3, ["-", amount_near_half_cent(1 / k, below), p, "-", "-"], None))
+            presses.append((14, ["-", amount_near_half_cent(X.typed(p).v / 100, below), p, "-", "-"], None))
+            presses.append((15, [amount_near_half_cent(100 / X.typed(p).v, below), "-", p, "-", "-"], None))
+            z = ("-" if rng.random() < 0.4 else "") + rate_text(rng, rng.randint(6, 20))
+            t = rng.randint(2, 6)
+            b = 1 + X.typed(z).v / 100
+            presses.append((4, [amount_near_half_cent(b**t, below), "-", "-", str(t), z], None))
+            presses.append((4, [amount_near_half_cent(b**t - 1, below), "-", "-", str(t), z], None))
+            presses.append((6, ["-", amount_near_half_cent(b**-t, below), "-", str(t), z], None))
+            presses.append((6, ["-", amount_near_half_cent(1 - b**-t, below), "-", str(t), z], None))
+            years = rng.randint(1, 8)
+            p = rate_text(rng, rng.randint(6, 20))
+            q = 1 + X.typed(p).v / 100
+            balance = sum(q**j for j in range(1, years + 1))
+            plans.append(([amount_near_half_cent(balance, below), "1", str(years), p], None))
+            plans.append(([amount_near_half_cent(balance - years, below), "1", str(years), p], None))
+            # Several deposits a year at a rate whose root per deposit comes out exactly.
+            per_year = rng.choice((2, 4))
+            q = 1 + Fraction(rng.randrange(1, 10**3), 10**(5 if per_year == 4 else 3) * rng.choice((1, 10, 100)))
+            p = decimal_text((q**per_year - 1) * 100)
+            balance = sum(q**j for j in range(1, per_year * years + 1))
+            plans.append(([amount_near_half_cent(balance, below), str(per_year), str(years), p], None))
+            # A twelfth root that is irrational: the factor in 100 digits is near enough to solve for.
+            p = rate_text(rng, rng.randint(1, 6))
+            q = power(X.typed(p) / 100 + 1, X(Fraction(1, 12)))
+            balance = sum(INEXACT.power(q.v, j) for j in range(1, 12 * years + 1))
+            plans.append(([amount_near_half_cent(Fraction(balance), below), "12", str(years), p], None))
+    return presses, plans
+
+
+def long_decimals(rng, count):
+    """Savings plans typed with 11 to 20 places after the separator."""
+    for _ in range(count):
+        places = rng.randint(11, 20)
+        yield ["%d,%0*d" % (rng.randrange(10**rng.randint(0, 9)), places, rng.randrange(1, 10**places)),
+               str(rng.choice((1, 2, 4, 12))), str(rng.randint(1, 10)), rate_text(rng, places)], None
+
+
 # The rows a person checked by hand, with the answers a person gives.
 KNOWN = [
     (3, ["-", "5000", "-99,9999999", "-", "-"], "B1=5000000000000,00 diff=-4999999995000,00"),
@@ -324,12 +504,24 @@ KNOWN = [
     (6, ["-", "1", "-", "100000000", "-90"], "toolarge"),
     (4, ["1", "-", "-", "100000000", "-90"], "B2=0,00 change=-100,00 diff=-1,00"),
     (2, ["1", "-", "0,0000000001", "-", "-"], "B2=1,00 diff=+0,00"),
-    (2, ["1", "-", "0,4999999999999999999999999999999999999999", "-", "-"], "impossible"),
-    (1, ["12345678901234", "1", "-", "-", "-"], "impossible"),
+    (2, ["1", "-", "0,4999999999999999999999999999999999999999", "-", "-"], "toolong"),
+    (2, ["1", "-", "0,49999999999999999999", "-", "-"], "B2=1,00 diff=+0,00"),
+    (1, ["12345678901234", "1", "-", "-", "-"], "toolong"),
+    (1, ["0,01", "99999999999", "-", "-", "-"], "change=toolarge diff=+99999999998,99"),
+    (13, ["99999999999", "0,0000000001", "-", "-", "-"], "P=toolarge share"),
+    (4, ["2560376799582,2186924656", "-", "-", "2", "85,67259468"],
+     "B2=8826722968943,64 change=+244,74 diff=+6266346169361,43"),
+    (4, ["1,005", "-", "-", "100000000", "-90"], "B2=0,00 change=-100,00 diff=-1,00"),
+    (8, ["-", "-", "0,01000025", "2", "-"], "ZS=0,01"),
+    (7, ["100", "110", "-", "-", "114,358881"], "LZ=0,13 change=+10,00 diff=+10,00"),
     (2, ["1234567890,99", "-", "-0,0000000001", "-", "-"], "B2=1234567890,99 diff=0,00"),
 ]
 KNOWN_PLANS = [
-    (["1", "1", "32767", "1"], "toolarge"),
+    (["1", "1", "32767", "1"], "A=32767,00 E=toolarge G=toolarge P=toolarge"),
+    (["448512051561,1353149485", "1", "2", "75,7613318103"],
+     "A=897024103122,27 E=2173856237215,26 G=1276832134092,99 P=142,34"),
+    (["0,12345678901", "12", "10", "5"], "A=14,81 E=19,13 G=4,32 P=29,16"),
+    (["2", "2", "1", "10,25"], "A=4,00 E=4,31 G=0,31 P=7,63"),
     (["1000", "1", "3", "10"], "A=3000,00 E=3641,00 G=641,00 P=21,37"),
     (["1", "1", "32768", "1"], "deposits"),
 ]
@@ -353,11 +545,12 @@ def main():
     probe = sys.argv[1]
     rng = random.Random(int(sys.argv[2]) if len(sys.argv) > 2 else 20261213)
     numbers = values(rng)
+    solved_presses, solved_plans = adversarial(random.Random(4711))
     presses = [(n, f, None) for n, f in list(random_presses(rng, 30000)) + list(tie_presses(rng, 30000)) +
-               list(edge_presses(rng, 6000))] + KNOWN
+               list(edge_presses(rng, 6000))] + KNOWN + solved_presses
     plan_list = [([amount(rng), str(rng.choice((1, 1, 2, 4, 12))), str(rng.randint(1, 6)), percent(rng, 1, 100)], None)
                  for _ in range(4000)] + [([amount(rng), "12", str(rng.randint(20, 40)), percent(rng, 1, 100)], None)
-                                          for _ in range(100)] + KNOWN_PLANS
+                                          for _ in range(100)] + list(long_decimals(rng, 300)) + KNOWN_PLANS + solved_plans
     requests = ["v %s" % format(v, "f") for v in numbers]
     requests += ["r %d %s" % (n >= 13, " ".join(f)) for n, f, _ in presses]
     requests += ["s " + " ".join(f) for f, _ in plan_list]
@@ -367,12 +560,16 @@ def main():
         sys.exit("cents oracle: %d answers to %d requests" % (len(answers), len(requests)))
 
     failures = []
+    undecided = 0
     for v, answer in zip(numbers, answers):
         if answer != written(X(Fraction(v))):
             failures.append("%s: wrote %s, exact %s" % (v, answer, written(X(Fraction(v)))))
     answers = answers[len(numbers):]
     for (n, fields, known), answer in zip(presses, answers):
         exact = expected_press(n, fields)
+        if exact is None:
+            undecided += 1
+            continue
         if answer != exact or (known is not None and known != exact):
             failures.append("row %d %s: wrote %s, exact %s%s" % (
                 n, " ".join(fields), answer, exact, "" if known is None else ", by hand " + known))
@@ -381,8 +578,9 @@ def main():
         if answer != exact or (known is not None and known != exact):
             failures.append("plan %s: wrote %s, exact %s%s" % (
                 " ".join(fields), answer, exact, "" if known is None else ", by hand " + known))
-    print("cents oracle: %d numbers, %d presses, %d plans; %d wrong" % (
-        len(numbers), len(presses), len(plan_list), len(failures)))
+    print("cents oracle: %d numbers, %d presses (%d solved for a half cent), %d plans (%d solved for); %d wrong, "
+          "%d the oracle cannot decide" % (len(numbers), len(presses), len(solved_presses), len(plan_list),
+                                            len(solved_plans), len(failures), undecided))
     for failure in failures[:30]:
         print("  " + failure)
     sys.exit(1 if failures else 0)

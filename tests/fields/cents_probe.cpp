@@ -2,11 +2,12 @@
 // line on standard input, one answer a line on standard output, under German settings:
 //   v <decimal with a point>              -> the value in "0.00"
 //   r <von 0|1> <B1> <B2> <%> <LZ> <ZS>  -> what a press writes: "Field=text ..." ("-" is an empty
-//                                          field), with change= and diff= where the press shows them,
+//                                          field), with change= and diff= where the press shows them
+//                                          ("toolarge" for a value left empty as too large),
 //                                          "share" where the share exceeds the whole; or why it
-//                                          writes nothing: "norow", "impossible", "toolarge"
+//                                          writes nothing: "toolong", "norow", "impossible", "toolarge"
 //   s <Sparrate> <per year> <years> <%>  -> what a savings plan writes: "A=... E=... G=... P=...",
-//                                          or "missing", "deposits", "impossible", "toolarge"
+//                                          or "toolong", "missing", "deposits", "impossible"
 #include "fields/numbertext.h"
 #include "percent/percentsolver.h"
 #include "savings/savingssolver.h"
@@ -19,11 +20,21 @@ using namespace rechnado;
 
 namespace {
 
-Amount typed(std::istream &in, const QLocale &locale)
+// A typed number; "-" is an empty field. Sets tooLong for a number with too many digits.
+Amount typed(std::istream &in, const QLocale &locale, bool &tooLong)
 {
     std::string text;
     in >> text;
-    return toNumber(QString::fromStdString(text), locale).value_or(Amount(0));
+    const Reading r = readNumber(QString::fromStdString(text), locale);
+    tooLong = tooLong || r.kind == Reading::Kind::TooManyDigits;
+    return r.value;
+}
+
+QString text(const Decided &d, const QLocale &locale, bool sign = false)
+{
+    if (!d.fits())
+        return QStringLiteral("toolarge");
+    return sign ? formatSigned(d, locale) : formatFixed2(d, locale);
 }
 
 QString press(std::istream &in, const QLocale &german)
@@ -32,8 +43,11 @@ QString press(std::istream &in, const QLocale &german)
     int von = 0;
     in >> von;
     PercentValues v;
+    bool tooLong = false;
     for (Amount *value : {&v.anlagebetrag, &v.endbetrag, &v.prozent, &v.laufzeit, &v.zinssatz})
-        *value = typed(in, german);
+        *value = typed(in, german, tooLong);
+    if (tooLong)
+        return QStringLiteral("toolong");
     const PercentOutcome out = solvePercent(v, von != 0);
     switch (out.kind) {
     case PercentOutcome::Kind::NoRow:
@@ -47,11 +61,11 @@ QString press(std::istream &in, const QLocale &german)
     }
     QStringList parts;
     for (const PercentOutcome::Written &w : out.written)
-        parts << QString::fromLatin1(names[int(w.field)]) + u'=' + formatFixed2(w.value, german);
+        parts << QString::fromLatin1(names[int(w.field)]) + u'=' + text(w.value, german);
     if (out.callsProzCalc)
-        parts << QStringLiteral("change=") + formatSigned(out.change, german);
+        parts << QStringLiteral("change=") + text(out.change, german, true);
     if (out.callsDiffCalc)
-        parts << QStringLiteral("diff=") + formatSigned(out.difference, german);
+        parts << QStringLiteral("diff=") + text(out.difference, german, true);
     if (out.shareTooLarge)
         parts << QStringLiteral("share");
     return parts.join(u' ');
@@ -60,8 +74,11 @@ QString press(std::istream &in, const QLocale &german)
 QString plan(std::istream &in, const QLocale &german)
 {
     SavingsInputs v;
+    bool tooLong = false;
     for (Amount *value : {&v.sparrate, &v.malProJahr, &v.laufzeit, &v.prozent})
-        *value = typed(in, german);
+        *value = typed(in, german, tooLong);
+    if (tooLong)
+        return QStringLiteral("toolong");
     const SavingsOutcome out = solveSavings(v);
     switch (out.kind) {
     case SavingsOutcome::Kind::MissingInput:
@@ -70,15 +87,13 @@ QString plan(std::istream &in, const QLocale &german)
         return QStringLiteral("deposits");
     case SavingsOutcome::Kind::NotComputable:
         return QStringLiteral("impossible");
-    case SavingsOutcome::Kind::TooLarge:
-        return QStringLiteral("toolarge");
     case SavingsOutcome::Kind::Solved:
         break;
     }
-    return QStringList{QStringLiteral("A=") + formatFixed2(out.anlagesumme, german),
-                       QStringLiteral("E=") + formatFixed2(out.endsumme, german),
-                       QStringLiteral("G=") + formatFixed2(out.absGewinn, german),
-                       QStringLiteral("P=") + formatFixed2(out.prozGewinn, german)}
+    return QStringList{QStringLiteral("A=") + text(out.anlagesumme, german),
+                       QStringLiteral("E=") + text(out.endsumme, german),
+                       QStringLiteral("G=") + text(out.absGewinn, german),
+                       QStringLiteral("P=") + text(out.prozGewinn, german)}
         .join(u' ');
 }
 

@@ -47,7 +47,7 @@ void TestNumberText::numeric_test_follows_the_locale_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("numeric");
-    QTest::addColumn<QString>("value"); // the decimal it spells; "nan" for one not held exactly
+    QTest::addColumn<QString>("value"); // the decimal it spells; "long" for one with too many digits
 
     const QLocale de = german();
     const QLocale en = english();
@@ -79,11 +79,12 @@ void TestNumberText::numeric_test_follows_the_locale_data()
     QTest::newRow("fi typed minus") << localeNamed("fi_FI") << "-0,25" << true << "-0.25";
     QTest::newRow("ch point") << localeNamed("de_CH") << "7.7" << true << "7.7";
     QTest::newRow("de exactly what it spells") << de << "1,1" << true << "1.1";
-    QTest::newRow("de thirteen digits and ten") << de << "-1234567890123,1234567890" << true << "-1234567890123.123456789";
-    QTest::newRow("de zeros around them do not count") << de << "0001234567890123,12345678900000" << true << "1234567890123.123456789";
-    QTest::newRow("de fourteen digits are not held exactly") << de << "12345678901234" << true << "nan";
-    QTest::newRow("de eleven places are not held exactly") << de << "0,00000000001" << true << "nan";
-    QTest::newRow("de four hundred digits") << de << QString(400, u'9') << true << "nan";
+    QTest::newRow("de thirteen digits and twenty") << de << "-1234567890123,12345678901234567890" << true << "-1234567890123.1234567890123456789";
+    QTest::newRow("de zeros around them do not count") << de << "0001234567890123,123456789000000000000000" << true << "1234567890123.123456789";
+    QTest::newRow("de eleven places, as the savings fields take them") << de << "0,12345678901" << true << "0.12345678901";
+    QTest::newRow("de fourteen digits are too many") << de << "12345678901234" << true << "long";
+    QTest::newRow("de twenty-one places are too many") << de << "0,000000000000000000001" << true << "long";
+    QTest::newRow("de four hundred digits") << de << QString(400, u'9') << true << "long";
     QTest::newRow("ch comma refused") << localeNamed("de_CH") << "7,7" << false << "0";
     // clang-format on
 }
@@ -96,12 +97,11 @@ void TestNumberText::numeric_test_follows_the_locale()
     QFETCH(QString, value);
 
     QCOMPARE(isNumeric(text, locale), numeric);
-    const std::optional<Amount> read = toNumber(text, locale);
-    QCOMPARE(read.has_value(), numeric);
-    if (read && value == u"nan")
-        QVERIFY(boost::multiprecision::isnan(*read));
-    else if (read)
-        QCOMPARE(read->str(), Amount(value.toStdString()).str());
+    const Reading read = readNumber(text, locale);
+    QCOMPARE(read.kind != Reading::Kind::NoNumber, numeric);
+    QCOMPARE(read.kind == Reading::Kind::TooManyDigits, value == u"long");
+    if (read.kind == Reading::Kind::Number)
+        QCOMPARE(read.value.str(), Amount(value.toStdString()).str());
 }
 
 void TestNumberText::a_failing_text_leaves_the_variable_alone()
@@ -110,6 +110,9 @@ void TestNumberText::a_failing_text_leaves_the_variable_alone()
     readField(QStringLiteral("1,,5"), variable, german());
     QCOMPARE(variable, Amount(42));
     readField(QString(), variable, german());
+    QCOMPARE(variable, Amount(42));
+    QCOMPARE(readField(QStringLiteral("0,000000000000000000001"), variable, german()),
+             Reading::Kind::TooManyDigits);
     QCOMPARE(variable, Amount(42));
     readField(QStringLiteral("7,25"), variable, german());
     QCOMPARE(variable, Amount("7.25"));
@@ -142,8 +145,8 @@ void TestNumberText::writes_two_decimals_without_grouping_data()
     QTest::newRow("de a hair below a tie") << de << "0.9949999999995" << "0,99" << true;
     QTest::newRow("ch tie") << localeNamed("de_CH") << "1.005" << "1.01" << true;
     QTest::newRow("de a half cent alone") << de << "0.005" << "0,01" << true;
-    QTest::newRow("de rounded at the 40th digit first") << de << "2.67499999999999999999999999999999999999999" << "2,68" << true;
-    QTest::newRow("de the 40th digit kept") << de << "2.674999999999999999999999999999999999999" << "2,67" << true;
+    QTest::newRow("de a hair below a tie in the 42nd digit") << de << "2.67499999999999999999999999999999999999999" << "2,67" << true;
+    QTest::newRow("de a hair above a tie in the 50th digit") << de << "2.675000000000000000000000000000000000000000000001" << "2,68" << true;
     QTest::newRow("de thirteen digits") << de << "-9999999999999.994" << "-9999999999999,99" << true;
     QTest::newRow("de fourteen once rounded") << de << "9999999999999.995" << "10000000000000,00" << false;
     QTest::newRow("de huge") << de << "1e20" << "100000000000000000000,00" << false;

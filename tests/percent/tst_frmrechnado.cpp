@@ -6,6 +6,7 @@
 #include "support/testsupport.h"
 #include "support/typing.h"
 
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -52,7 +53,8 @@ private Q_SLOTS:
     void second_press_after_a_result_data();
     void second_press_after_a_result();
     void share_error_leaves_the_value_unflagged_and_the_next_press_finds_too_many();
-    void impossible_values_change_nothing_but_the_press();
+    void a_refused_press_leaves_no_figure_of_an_earlier_one_data();
+    void a_refused_press_leaves_no_figure_of_an_earlier_one();
     void an_open_box_blocks_every_press_data();
     void an_open_box_blocks_every_press();
     void result_style_stays_until_clear();
@@ -99,9 +101,17 @@ void TestFrmRechnado::cleanup()
     QVERIFY2(modal.isEmpty(), qPrintable(QStringLiteral("a real modal dialog opened: ") + modal));
 }
 
+// Types the text; one longer than a field takes from typing is pasted.
 void TestFrmRechnado::enter(const char *name, const QString &text) const
 {
-    replaceText(field(name), text);
+    if (text.size() <= field(name)->typedMaxLength()) {
+        replaceText(field(name), text);
+        return;
+    }
+    field(name)->setFocus(Qt::TabFocusReason);
+    field(name)->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(field(name), QKeySequence::Paste);
 }
 
 void TestFrmRechnado::fill(const QStringList &values) const
@@ -504,6 +514,16 @@ void TestFrmRechnado::press_shows_results_data()
                                      << L{"1000", "", "", "99999999999", "5"} << "" << "black" << zuGross;
     QTest::newRow("fourteen digits") << false << L{"99999999999", "", "10000"}
                                      << L{"99999999999", "", "10000", "", ""} << "" << "black" << zuGross;
+    QTest::newRow("a hair below a half cent, pasted") << false << L{"2560376799582,2186924656", "", "", "2", "85,67259468"}
+        << L{"2560376799582,2186924656", "8826722968943,64", "+244,74%", "2", "85,67259468"} << "+6266346169361,43" << "green" << "";
+    QTest::newRow("twenty places, pasted") << false << L{"0,00499999999999999999", "", "100"}
+        << L{"0,00499999999999999999", "0,01", "100", "", ""} << "+0,00" << "black" << "";
+    QTest::newRow("twenty-one places, pasted") << false << L{"0,000000000000000000001", "", "19"}
+        << L{"0,000000000000000000001", "", "19", "", ""} << "" << "black" << QStringLiteral("Eine Zahl hat zu viele Stellen !");
+    QTest::newRow("the term beside a change too large") << false << L{"0,01", "99999999999", "", "", "100"}
+        << L{"0,01", "99999999999", "", "43,19", "100"} << "+99999999998,99" << "black" << zuGross;
+    QTest::newRow("a share of 10^23 % is named as a share") << true << L{"99999999999", "0,0000000001"}
+        << L{"99999999999", "0,0000000001", "", "", ""} << "" << "black" << anteil;
     QTest::newRow("a hair from -100 %") << false << L{"", "5000", "-99,9999999"}
                                         << L{"5000000000000,00", "5000", "-99,9999999", "", ""} << "-4999999995000,00"
                                         << "black" << "";
@@ -692,19 +712,35 @@ void TestFrmRechnado::share_error_leaves_the_value_unflagged_and_the_next_press_
     QCOMPARE(field("txtProzent")->text(), QStringLiteral("150,00%"));
 }
 
-void TestFrmRechnado::impossible_values_change_nothing_but_the_press()
+void TestFrmRechnado::a_refused_press_leaves_no_figure_of_an_earlier_one_data()
 {
+    QTest::addColumn<QString>("prozent");
+    QTest::addColumn<QString>("box");
+    // clang-format off
+    QTest::newRow("typed text that is no number") << "1,,9" << "Werte fehlen, oder sind falsch !";
+    QTest::newRow("nothing to divide by") << "-100" << "Mit diesen Werten ist keine Berechnung möglich !";
+    QTest::newRow("a number of too many digits") << "19,000000000000000000001" << "Eine Zahl hat zu viele Stellen !";
+    // clang-format on
+}
+
+void TestFrmRechnado::a_refused_press_leaves_no_figure_of_an_earlier_one()
+{
+    QFETCH(QString, prozent);
+    QFETCH(QString, box);
     fill({QString(), QStringLiteral("119"), QStringLiteral("19")});
     press();
     QCOMPARE(field("txtAnlagebetrag")->text(), QStringLiteral("100,00"));
-    // The former result is wanted again, then -100 % leaves nothing to divide by.
-    enter("txtProzent", QStringLiteral("-100"));
+    QCOMPARE(field("txtDiff")->text(), QStringLiteral("+19,00"));
+    // The former result is wanted again, and this press ends in a message.
+    enter("txtProzent", prozent);
+    QStringList atBox;
+    m_fx->platform.onBox = [&](const Box &) { atBox = texts() << field("txtDiff")->text(); };
     press();
     QCOMPARE(m_fx->platform.boxes.size(), 1);
-    QCOMPARE(m_fx->platform.boxes.last().text,
-             QStringLiteral("Mit diesen Werten ist keine Berechnung möglich !"));
-    QCOMPARE(texts(), (QStringList{"", "119", "-100", "", ""}));
-    QCOMPARE(field("txtDiff")->text(), QStringLiteral("+19,00"));
+    QCOMPARE(m_fx->platform.boxes.last().text, box);
+    QCOMPARE(atBox, (QStringList{"", "119", prozent, "", "", ""}));
+    QVERIFY(!field("txtDiff")->isVisible());
+    QCOMPARE(label("lblDiff")->text(), QStringLiteral("Datum / Uhrzeit"));
     QCOMPARE(m_fx->program.rechnado.tomato().berechnungen, std::int16_t(2));
 }
 

@@ -1,9 +1,8 @@
 // The main window's fifteen cases and their failures, without widgets.
+#include "fields/numbertext.h"
 #include "percent/percentsolver.h"
 
 #include <QtTest>
-#include <limits>
-#include <string_view>
 
 using namespace rechnado;
 using Kind = PercentOutcome::Kind;
@@ -30,28 +29,31 @@ QString fieldName(Field field)
     return QStringLiteral("Zinssatz");
 }
 
-// What a press shows, in a compact text: "Betrag2=119.00 diff=19.00".
+QString text(const Decided &d)
+{
+    return d.fits() ? formatFixed2(d, QLocale::c()) : QStringLiteral("toolarge");
+}
+
+// What a press shows, in a compact text: "Betrag2=119.00 diff=19.00"; "toolarge" for a value left
+// empty as too large.
 QString shown(const PercentOutcome &out)
 {
     QStringList parts;
     for (const PercentOutcome::Written &w : out.written)
-        parts << fieldName(w.field) + u'=' + formatFixed2(w.value, QLocale::c());
+        parts << fieldName(w.field) + u'=' + text(w.value);
     if (out.callsProzCalc)
-        parts << QStringLiteral("change=") + formatFixed2(out.change, QLocale::c());
+        parts << QStringLiteral("change=") + text(out.change);
     if (out.callsDiffCalc)
-        parts << QStringLiteral("diff=") + formatFixed2(out.difference, QLocale::c());
+        parts << QStringLiteral("diff=") + text(out.difference);
     if (out.shareTooLarge)
         parts << QStringLiteral("share too large");
     return parts.join(u' ');
 }
 
-// The five values as typed, with a decimal point; "nan" stands for a number not held exactly.
+// The five values as typed, with a decimal point.
 PercentValues v(const char *b1, const char *b2, const char *p, const char *lz = "0", const char *zs = "0")
 {
-    const auto read = [](const char *text) {
-        return std::string_view(text) == "nan" ? std::numeric_limits<Amount>::quiet_NaN() : Amount(text);
-    };
-    return {read(b1), read(b2), read(p), read(lz), read(zs)};
+    return {Amount(b1), Amount(b2), Amount(p), Amount(lz), Amount(zs)};
 }
 
 } // namespace
@@ -107,6 +109,30 @@ void TestPercentSolver::every_row_computes_what_it_lists_data()
     QTest::newRow("1 the difference exactly") << false << v("1", "1000001.05", "0") << "change=100000005.00 diff=1000000.05";
     QTest::newRow("13 a hair above the whole") << true << v("200.0000000000000000000000000000000000000001", "200", "0") << "Prozent=100.00 share too large";
     QTest::newRow("3 thirteen digits") << false << v("0", "5000", "-99.9999999") << "Betrag1=5000000000000.00 diff=-4999999995000.00";
+    QTest::newRow("6 a tiny present value, a change too large") << false << v("0", "2000", "0", "1e9", "0.5")
+        << "Betrag1=0.00 change=toolarge diff=2000.00";
+    QTest::newRow("1 the change has fifteen, the difference is written") << false << v("0.01", "99999999999", "0")
+        << "change=toolarge diff=99999999998.99";
+    QTest::newRow("13 a share of 10^23 % is named as a share") << true << v("99999999999", "0.0000000001", "0")
+        << "Prozent=toolarge share too large";
+    QTest::newRow("14 a part too large beside a share above 100") << true << v("0", "99999999999", "1000000000000")
+        << "Betrag1=toolarge share too large";
+    // Roots and logarithms that come out exactly, on a half cent: 1.0001000025 is 1.00005 squared, and
+    // 2.14358881 is 1.1 to the 8th.
+    QTest::newRow("8 21 % is exactly 10 % a half-year") << false << v("0", "0", "21", "2") << "Zinssatz=10.00";
+    QTest::newRow("8 an exact root on a half cent") << false << v("0", "0", "0.01000025", "2") << "Zinssatz=0.01";
+    QTest::newRow("5 an exact root on a half cent") << false << v("1", "1.0001000025", "0", "2")
+        << "Zinssatz=0.01 change=0.01 diff=0.00";
+    QTest::newRow("7 a quotient of logarithms on a half cent") << false << v("100", "110", "0", "0", "114.358881")
+        << "Laufzeit=0.13 change=10.00 diff=10.00";
+    QTest::newRow("10 a quotient of logarithms on a half cent") << false << v("0", "0", "10", "0", "114.358881") << "Laufzeit=0.13";
+    QTest::newRow("4 a fractional term that is an exact root") << false << v("2", "0", "0", "0.5", "21") << "Betrag2=2.20 change=10.00 diff=0.20";
+    // A whole power a hair below a half cent: 8826722968943.644999...9997.
+    QTest::newRow("4 a hair below a half cent") << false << v("2560376799582.2186924656", "0", "0", "2", "85.67259468")
+        << "Betrag2=8826722968943.64 change=244.74 diff=6266346169361.43";
+    // 1,005 less 0,1 to the power 10^8 is a hair below 1,005 in magnitude.
+    QTest::newRow("4 a power too small for any fraction") << false << v("1.005", "0", "0", "100000000", "-90")
+        << "Betrag2=0.00 change=-100.00 diff=-1.00";
     // clang-format on
 }
 
@@ -170,15 +196,12 @@ void TestPercentSolver::impossible_values_are_refused_before_anything_is_shown_d
     QTest::newRow("9 negative base") << false << v("0", "0", "0", "2.5", "-300") << none;
     QTest::newRow("11 negative base") << false << v("100", "0", "-300", "3") << none;
     QTest::newRow("12 divides by zero") << false << v("0", "100", "-100", "3") << none;
-    QTest::newRow("a number not held exactly") << false << v("nan", "0", "19") << none;
     QTest::newRow("4 beyond the range of the type") << false << v("1000", "0", "0", "99999999999", "5") << large;
     QTest::newRow("9 beyond the range of the type") << false << v("0", "0", "0", "99999999999", "99") << large;
     QTest::newRow("6 divided by a power beyond the range") << false << v("0", "2000", "0", "99999999999", "5") << large;
-    QTest::newRow("6 a tiny present value, a huge change") << false << v("0", "2000", "0", "1e9", "0.5") << large;
     QTest::newRow("6 divided by a power below the type") << false << v("0", "1", "0", "100000000", "-90") << large;
     QTest::newRow("15 huge whole") << true << v("99999999999", "0", "1e-300") << large;
     QTest::newRow("2 fourteen digits") << false << v("99999999999", "0", "10000") << large;
-    QTest::newRow("1 the change has fifteen") << false << v("0.01", "99999999999", "0") << large;
     // clang-format on
 }
 

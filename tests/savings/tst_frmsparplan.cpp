@@ -34,8 +34,8 @@ private Q_SLOTS:
     void worked_examples();
     void results_follow_an_english_locale();
     void neu_keeps_the_deposits_per_year();
-    void refusals_change_no_field_data();
-    void refusals_change_no_field();
+    void a_refusal_leaves_no_earlier_result_data();
+    void a_refusal_leaves_no_earlier_result();
     void emptied_deposit_is_remembered();
     void counts_its_own_presses();
     void press_125_ends_without_calculating();
@@ -241,6 +241,10 @@ void TestFrmSparplan::worked_examples_data()
                                                    << QStringList{"260,00", "312,90", "52,90", "20,35%"};
     QTest::newRow("millions show whole") << QStringList{"10000", "12", "40", "8"}
                                          << QStringList{"4800000,00", "32418038,67", "27618038,67", "575,38%"};
+    QTest::newRow("eleven places") << QStringList{"0,12345678901", "12", "10", "5"}
+                                   << QStringList{"14,81", "19,13", "4,32", "29,16%"};
+    QTest::newRow("a hair below a half cent") << QStringList{"448512051561,1353149485", "1", "2", "75,7613318103"}
+                                              << QStringList{"897024103122,27", "2173856237215,26", "1276832134092,99", "142,34%"};
     // clang-format on
 }
 
@@ -289,31 +293,39 @@ void TestFrmSparplan::neu_keeps_the_deposits_per_year()
     QCOMPARE(form().values().endsumme, 0.0);
 }
 
-void TestFrmSparplan::refusals_change_no_field_data()
+void TestFrmSparplan::a_refusal_leaves_no_earlier_result_data()
 {
     QTest::addColumn<bool>("neuFirst"); // "Neu" between the earlier calculation and these inputs
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("shown"); // the results after the press; each enabled where it shows
+    QTest::addColumn<QString>("sparrate");  // the deposit the window counts with after the press
     const QString missing = QStringLiteral("Alle linken Felder müssen ausgefüllt sein !");
+    const QString digits = QStringLiteral("Eine Zahl hat zu viele Stellen !");
+    const QStringList none(4, QString());
     // clang-format off
-    QTest::newRow("no interest") << false << QStringList{"100", "12", "10", "0"} << missing;
-    QTest::newRow("no deposit") << false << QStringList{"0", "12", "10", "5"} << missing;
-    QTest::newRow("unreadable interest after Neu") << true << QStringList{"100", "12", "10", ",,"} << missing;
-    QTest::newRow("unreadable interest is no earlier one") << false << QStringList{"100", "12", "10", "5,,5"} << missing;
+    QTest::newRow("no interest") << false << QStringList{"100", "12", "10", "0"} << missing << none << "100";
+    QTest::newRow("no deposit") << false << QStringList{"0", "12", "10", "5"} << missing << none << "0";
+    QTest::newRow("unreadable interest after Neu") << true << QStringList{"100", "12", "10", ",,"} << missing << none << "100";
+    QTest::newRow("unreadable interest is no earlier one") << false << QStringList{"100", "12", "10", "5,,5"} << missing << none << "100";
     QTest::newRow("too many deposits") << false << QStringList{"100", "365", "90", "5"}
-                                       << QStringLiteral("Zu viele Einzahlungen: höchstens 32767 sind möglich !");
-    QTest::newRow("more digits than held exactly") << false << QStringList{QString(51, u'9'), "12", "10", "5"}
-                                                   << QStringLiteral("Mit diesen Werten ist keine Berechnung möglich !");
-    QTest::newRow("a balance of 144 digits") << false << QStringList{"1", "1", "32767", "1"}
-                                             << QStringLiteral("Das Ergebnis ist zu groß !");
+                                       << QStringLiteral("Zu viele Einzahlungen: höchstens 32767 sind möglich !") << none << "100";
+    QTest::newRow("fifty-one digits are never stored") << false << QStringList{QString(51, u'9'), "12", "10", "5"}
+                                                       << digits << none << "50";
+    QTest::newRow("twenty-one places are never stored") << false << QStringList{"7", "12", "10", "5,000000000000000000001"}
+                                                        << digits << none << "7";
+    QTest::newRow("a balance of 144 digits beside the sum paid in") << false << QStringList{"1", "1", "32767", "1"}
+                                             << QStringLiteral("Das Ergebnis ist zu groß !") << QStringList{"32767,00", "", "", ""} << "1";
     // clang-format on
 }
 
-void TestFrmSparplan::refusals_change_no_field()
+void TestFrmSparplan::a_refusal_leaves_no_earlier_result()
 {
     QFETCH(bool, neuFirst);
     QFETCH(QStringList, inputs);
     QFETCH(QString, box);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, sparrate);
     for (int i = 0; i < 4; ++i)
         enter(kInputs[i], QStringList{"50", "12", "1", "6"}[i]);
     press();
@@ -321,18 +333,21 @@ void TestFrmSparplan::refusals_change_no_field()
         click(button("cmdNeu"));
     for (int i = 0; i < 4; ++i)
         enter(kInputs[i], inputs[i]);
-    const QStringList before = results();
-    const bool enabledBefore = field("txtEndsumme")->isEnabled();
+    QStringList atBox;
+    m_fx->platform.onBox = [&](const Box &) { atBox = results(); };
     press();
     QCOMPARE(m_fx->platform.boxes.size(), 1);
     QCOMPARE(m_fx->platform.boxes[0].text, box);
     QCOMPARE(m_fx->platform.boxes[0].title, QStringLiteral("Fehler !"));
     QCOMPARE(m_fx->platform.boxes[0].icon, MsgIcon::Information);
     QCOMPARE(m_fx->platform.boxes[0].buttons, MsgButtons::Ok);
-    QCOMPARE(results(), before);
-    QCOMPARE(field("txtEndsumme")->isEnabled(), enabledBefore);
-    // All four are read before the press stops: the term is this one, not the earlier.
+    QCOMPARE(atBox, shown); // what the user sees beside the message
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(field(kResults[i])->isEnabled(), !shown[i].isEmpty());
+    // All four are read before the press stops: the term is this one, not the earlier; a number
+    // with too many digits is never stored.
     QCOMPARE(form().values().laufzeit, Amount(inputs[2].toStdString()));
+    QCOMPARE(form().values().sparrate, Amount(sparrate.toStdString()));
 }
 
 void TestFrmSparplan::emptied_deposit_is_remembered()

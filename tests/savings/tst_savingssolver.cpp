@@ -1,9 +1,9 @@
 // The savings plan, without widgets.
+#include "fields/numbertext.h"
 #include "savings/savingssolver.h"
 
 #include <QtTest>
 #include <cmath>
-#include <limits>
 
 using namespace rechnado;
 using Kind = SavingsOutcome::Kind;
@@ -34,6 +34,15 @@ void TestSavingsSolver::worked_examples_come_out_to_the_cent_data()
     QTest::newRow("monthly, one year") << SavingsInputs{50, 12, 1, 6} << "600.00 619.33 19.33 3.22";
     QTest::newRow("one deposit in total") << SavingsInputs{100, 1, 1, 5} << "100.00 105.00 5.00 5.00";
     QTest::newRow("most deposits") << SavingsInputs{1, 32767, 1, 1} << "32767.00 32930.57 163.57 0.50";
+    // 1,1025 is 1,05 squared: two deposits of 2 grow to exactly 4,305, a half cent.
+    QTest::newRow("an exact root, on half cents") << SavingsInputs{2, 2, 1, Amount("10.25")} << "4.00 4.31 0.31 7.63";
+    QTest::newRow("a hair below a half cent") << SavingsInputs{Amount("448512051561.1353149485"), 1, 2, Amount("75.7613318103")}
+        << "897024103122.27 2173856237215.26 1276832134092.99 142.34";
+    QTest::newRow("the balance too large, beside the rest") << SavingsInputs{Amount("99999999999"), 12, 10, 5}
+        << "toolarge toolarge 3499205592789.34 29.16";
+    QTest::newRow("a huge rate") << SavingsInputs{100, 1, 1000, Amount("1e300")} << "100000.00 toolarge toolarge toolarge";
+    QTest::newRow("a balance of 144 digits") << SavingsInputs{1, 1, 32767, 1} << "32767.00 toolarge toolarge toolarge";
+    QTest::newRow("beyond the type") << SavingsInputs{Amount("1e67108000"), 1, 32767, 5} << "toolarge toolarge toolarge toolarge";
     // clang-format on
 }
 
@@ -45,8 +54,8 @@ void TestSavingsSolver::worked_examples_come_out_to_the_cent()
     const SavingsOutcome out = solveSavings(in);
     QCOMPARE(out.kind, Kind::Solved);
     QStringList shown;
-    for (const Amount *value : {&out.anlagesumme, &out.endsumme, &out.absGewinn, &out.prozGewinn})
-        shown << formatFixed2(*value, QLocale::c());
+    for (const Decided *value : {&out.anlagesumme, &out.endsumme, &out.absGewinn, &out.prozGewinn})
+        shown << (value->fits() ? formatFixed2(*value, QLocale::c()) : QStringLiteral("toolarge"));
     QCOMPARE(shown.join(u' '), results);
 }
 
@@ -69,9 +78,8 @@ void TestSavingsSolver::loop_agrees_with_the_closed_form()
     const double q = std::pow(1 + d(in.prozent) / 100, 1 / d(in.malProJahr));
     const double deposits = d(in.malProJahr) * d(in.laufzeit);
     const double closed = d(in.sparrate) * q * (std::pow(q, deposits) - 1) / (q - 1);
-    QVERIFY2(std::abs(d(out.endsumme) - closed) < 1e-9 * closed,
-             qPrintable(QString::number(d(out.endsumme) - closed)));
-    QCOMPARE(out.absGewinn, out.endsumme - out.anlagesumme);
+    QVERIFY2(std::abs(d(out.endsumme.value) - closed) < 1e-9 * closed,
+             qPrintable(QString::number(d(out.endsumme.value) - closed)));
 }
 
 void TestSavingsSolver::fractional_deposit_counts_round_half_to_even_data()
@@ -93,15 +101,14 @@ void TestSavingsSolver::fractional_deposit_counts_round_half_to_even()
     const Amount years(laufzeit.toStdString());
     const SavingsOutcome out = solveSavings({1000, 1, years, 10});
     QCOMPARE(out.kind, Kind::Solved);
-    QCOMPARE(out.endsumme, Amount(endsumme));
-    QCOMPARE(out.anlagesumme, 1000 * years); // the unrounded product
+    QCOMPARE(out.endsumme.value, Amount(endsumme));
+    QCOMPARE(out.anlagesumme.value, 1000 * years); // the unrounded product
 }
 
 void TestSavingsSolver::refusals_data()
 {
     QTest::addColumn<SavingsInputs>("in");
     QTest::addColumn<int>("kind");
-    const Amount nan = std::numeric_limits<Amount>::quiet_NaN();
 
     // clang-format off
     QTest::newRow("no deposit") << SavingsInputs{0, 12, 10, 5} << int(Kind::MissingInput);
@@ -110,12 +117,7 @@ void TestSavingsSolver::refusals_data()
     QTest::newRow("zero interest counts as missing") << SavingsInputs{100, 12, 10, 0} << int(Kind::MissingInput);
     QTest::newRow("one deposit too many") << SavingsInputs{1, 32768, 1, 1} << int(Kind::TooManyDeposits);
     QTest::newRow("far too many") << SavingsInputs{1, 365, 100, 1} << int(Kind::TooManyDeposits);
-    QTest::newRow("a deposit not held exactly") << SavingsInputs{nan, 1, 1, 5} << int(Kind::NotComputable);
-    QTest::newRow("a count of more digits than held") << SavingsInputs{1, nan, 1, 5} << int(Kind::TooManyDeposits);
-    QTest::newRow("a balance of fourteen digits") << SavingsInputs{Amount("99999999999"), 12, 10, 5} << int(Kind::TooLarge);
-    QTest::newRow("huge rate") << SavingsInputs{100, 1, 1000, Amount("1e300")} << int(Kind::TooLarge);
-    QTest::newRow("a balance of 144 digits") << SavingsInputs{1, 1, 32767, 1} << int(Kind::TooLarge);
-    QTest::newRow("balance beyond the type") << SavingsInputs{Amount("1e67108000"), 1, 32767, 5} << int(Kind::TooLarge);
+    QTest::newRow("a negative yearly factor has no monthly root") << SavingsInputs{1, 12, 1, -300} << int(Kind::NotComputable);
     // clang-format on
 }
 
@@ -125,7 +127,7 @@ void TestSavingsSolver::refusals()
     QFETCH(int, kind);
     const SavingsOutcome out = solveSavings(in);
     QCOMPARE(int(out.kind), kind);
-    QCOMPARE(out.endsumme, Amount(0));
+    QCOMPARE(out.endsumme.value, Amount(0));
 }
 
 QTEST_GUILESS_MAIN(TestSavingsSolver)
