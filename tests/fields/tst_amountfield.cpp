@@ -248,7 +248,9 @@ void TestAmountField::paste_over_a_selection_counts_the_resulting_length()
     QTest::keySequence(m_field, QKeySequence::Paste);
     QCOMPARE(m_field->text(), QStringLiteral("99"));
     // A pasted number longer than typing allows can be corrected, and once left shows its start.
-    m_field->setFixedWidth(105);
+    // Narrower than the number in whatever font the machine gives the field.
+    m_field->setFixedWidth(
+        QFontMetrics(m_field->font()).horizontalAdvance(QStringLiteral("1234568359567,1")) / 2);
     m_field->selectAll();
     QGuiApplication::clipboard()->setText(QStringLiteral("1234568359567,13"));
     QTest::keySequence(m_field, QKeySequence::Paste);
