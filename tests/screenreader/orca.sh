@@ -165,6 +165,18 @@ for row in "${rows[@]}"; do
             sleep 1
         done
     done
+    # On a busy machine Orca may speak later: the words are waited for, up to 15 seconds.
+    for _ in $(seq 30); do
+        sleep 0.5
+        heard=$(spoken | tail -n +"$((before + 1))" | tr '\n' ' ')
+        for word in "${words[@]}"; do
+            [[ $word == !* ]] && continue
+            word=${word#1:}
+            [[ $heard == *"$word"* ]] || continue 2
+            heard=${heard#*"$word"}
+        done
+        break
+    done
     sleep 1
     heard=$(spoken | tail -n +"$((before + 1))" | tr '\n' ' ')
     all=$heard
