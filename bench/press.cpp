@@ -46,6 +46,11 @@ void BenchPress::press_data()
         << "Rechnado" << QStringList{"txtAnlagebetrag", "txtLaufzeit", "txtZinssatz"} << QStringList{"1000", "10", "5"};
     QTest::newRow("main, von share") << "Rechnado" << QStringList{"txtAnlagebetrag", "txtEndbetrag"}
                                      << QStringList{"50", "200"};
+    // Presses whose cent is decided exactly: a price on a half cent, and a whole power a hair below one.
+    QTest::newRow("main, exact tie") << "Rechnado" << QStringList{"txtAnlagebetrag", "txtProzent"} << QStringList{"2,50", "7"};
+    QTest::newRow("main, a hair below a half cent")
+        << "Rechnado" << QStringList{"txtAnlagebetrag", "txtLaufzeit", "txtZinssatz"}
+        << QStringList{"2560376799582,2186924656", "2", "85,67259468"};
     QTest::newRow("savings, 32767 deposits")
         << "Sparplan" << QStringList{"txtSparrate", "txtMalProJahr", "txtLaufzeit", "txtProzent"}
         << QStringList{"1", "32767", "1", "1"};
@@ -61,7 +66,7 @@ void BenchPress::press()
     const bool savings = window == u"Sparplan";
     if (savings)
         m_program->rechnado.cmdSparplan_Click();
-    else if (fields.size() == 2)
+    else if (fields.size() == 2 && fields[1] == u"txtEndbetrag")
         m_program->rechnado.lblVonZu_Click();
     Form &form = savings ? static_cast<Form &>(m_program->sparplan) : m_program->rechnado;
     TomatoWalk &walk = savings ? m_program->sparplan.tomato() : m_program->rechnado.tomato();

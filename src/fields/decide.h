@@ -45,12 +45,14 @@ template <class T> bool judge(const Real<T> &r, bool needsSign, Decided &d)
         d.kind = Decided::Kind::TooLarge;
         return true;
     }
-    if (r.isUncertain() || !isFinite(r.bound()))
+    if (r.isUncertain())
         return false;
     static const T largest = scalbn(T(1), kWholeDigits);
     static const T half = T(1) / 2;
     // Twice the bound: room for the bound's own rounding.
-    const T margin = 2 * r.bound();
+    const T margin = (Bound::of(2) * r.bound()).template value<T>();
+    if (!isFinite(margin))
+        return false;
     const T magnitude = abs(r.value());
     if (magnitude - margin > largest) {
         d.kind = Decided::Kind::TooLarge;

@@ -2,10 +2,101 @@
 
 #include "fields/amount.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace rechnado {
+
+// A bound on an error: a number >= 0 as a double's mantissa and a decimal exponent of its own, so
+// that it holds the bound of a value of any size the decimal types hold. Its arithmetic is a
+// double's: it errs by a few units in its 16th digit, far less than the room the decision leaves
+// (twice the bound).
+class Bound {
+public:
+    Bound() = default; // 0
+    static Bound of(double x, long exponent = 0) { return normal(x, exponent); }
+    // At least |x| (above) or at most |x| (below), from its leading digits.
+    template <class T> static Bound above(const T &x) { return part(x, 1 + 1e-12); }
+    template <class T> static Bound below(const T &x) { return part(x, 1 - 1e-12); }
+
+    bool isZero() const { return m_mantissa == 0; }
+    template <class T> T value() const
+    {
+        using Exponent = typename T::backend_type::exponent_type;
+        if (m_exponent > std::numeric_limits<T>::max_exponent10)
+            return std::numeric_limits<T>::infinity();
+        return T(typename T::backend_type(
+            m_mantissa,
+            static_cast<Exponent>(std::max<long>(m_exponent, std::numeric_limits<T>::min_exponent10))));
+    }
+
+    friend Bound operator+(const Bound &a, const Bound &b)
+    {
+        if (a.isZero() || b.isZero())
+            return a.isZero() ? b : a;
+        const Bound &big = a.m_exponent >= b.m_exponent ? a : b;
+        const Bound &small = a.m_exponent >= b.m_exponent ? b : a;
+        return normal(big.m_mantissa + small.m_mantissa * tenth(big.m_exponent - small.m_exponent),
+                      big.m_exponent);
+    }
+    friend Bound operator*(const Bound &a, const Bound &b)
+    {
+        if (a.isZero() || b.isZero())
+            return {};
+        return normal(a.m_mantissa * b.m_mantissa, a.m_exponent + b.m_exponent);
+    }
+    friend Bound operator/(const Bound &a, const Bound &b)
+    {
+        return a.isZero() ? Bound{} : normal(a.m_mantissa / b.m_mantissa, a.m_exponent - b.m_exponent);
+    }
+    // a - b where a > b; 0 otherwise.
+    friend Bound operator-(const Bound &a, const Bound &b)
+    {
+        if (!(b < a))
+            return {};
+        return normal(a.m_mantissa - b.m_mantissa * tenth(a.m_exponent - b.m_exponent), a.m_exponent);
+    }
+    friend bool operator<(const Bound &a, const Bound &b)
+    {
+        if (a.isZero() || b.isZero())
+            return a.isZero() && !b.isZero();
+        return a.m_exponent != b.m_exponent ? a.m_exponent < b.m_exponent : a.m_mantissa < b.m_mantissa;
+    }
+
+private:
+    static Bound normal(double mantissa, long exponent)
+    {
+        Bound b;
+        if (!(mantissa > 0))
+            return b;
+        for (; mantissa >= 10; ++exponent)
+            mantissa /= 10;
+        for (; mantissa < 1; --exponent)
+            mantissa *= 10;
+        b.m_mantissa = mantissa;
+        b.m_exponent = exponent;
+        return b;
+    }
+    // 10^-gap for gap >= 0; beyond a double's digits, a unit in its last place, which still rounds
+    // the sum up.
+    static double tenth(long gap)
+    {
+        static constexpr double kTenths[] = {1,    1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,  1e-8,
+                                             1e-9, 1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15, 1e-16, 1e-17};
+        return gap < 18 ? kTenths[gap] : 1e-17;
+    }
+    template <class T> static Bound part(const T &x, double factor)
+    {
+        double mantissa = 0;
+        typename T::backend_type::exponent_type exponent = 0;
+        x.backend().extract_parts(mantissa, exponent);
+        return normal(std::abs(mantissa) * factor, static_cast<long>(exponent));
+    }
+
+    double m_mantissa = 0; // in [1, 10), or 0
+    long m_exponent = 0;
+};
 
 // A value computed in the decimal type T, with a bound on how far it may lie from the exact value
 // of its formula: |value - exact| <= bound. Each operation adds its own rounding (one unit in the
@@ -35,7 +126,7 @@ public:
     {}
 
     const T &value() const { return m_value; }
-    const T &bound() const { return m_bound; }
+    const Bound &bound() const { return m_bound; }
     bool isFinite() const { return rechnado::isFinite(m_value); }
     bool isNumber() const { return !(boost::multiprecision::isnan)(m_value); }
     bool isUncertain() const { return m_uncertain; }
@@ -57,7 +148,9 @@ public:
         Real r = checked(a, b, a.m_value * b.m_value);
         r.m_vanished =
             r.m_value == 0 && ((a.m_vanished && b.m_value != 0) || (b.m_vanished && a.m_value != 0));
-        r.addBound(abs(a.m_value) * b.m_bound + abs(b.m_value) * a.m_bound + a.m_bound * b.m_bound);
+        if (r.isFinite())
+            r.addBound(Bound::above(a.m_value) * b.m_bound + Bound::above(b.m_value) * a.m_bound +
+                       a.m_bound * b.m_bound);
         return r;
     }
     // A divisor too small for the type makes the quotient too large, not impossible.
@@ -66,11 +159,15 @@ public:
         if (b.m_value == 0)
             return b.m_vanished && a.isNumber() && a.m_value != 0 ? tooLarge() : invalid();
         Real r = checked(a, b, a.m_value / b.m_value);
-        const T divisor = abs(b.m_value);
-        if (b.m_bound >= divisor)
+        if (!r.isFinite())
+            return r;
+        // a/b - a'/b' = (a - a') / b + a' (b' - b) / (b b'), and |b| >= |b'| - its bound.
+        const Bound divisor = Bound::below(b.m_value);
+        const Bound least = divisor - b.m_bound;
+        if (least.isZero())
             return r.uncertain();
-        // a/b - a'/b' = (a - a') / b + a' (b' - b) / (b b')
-        r.addBound((divisor * a.m_bound + abs(a.m_value) * b.m_bound) / (divisor * (divisor - b.m_bound)));
+        r.addBound((Bound::above(b.m_value) * a.m_bound + Bound::above(a.m_value) * b.m_bound) /
+                   (divisor * least));
         return r;
     }
     // A negative base has a real power only for a whole exponent, and zero none below zero.
@@ -89,13 +186,14 @@ public:
         // small); the exponent's error times ln |base|; and the power's own: repeated squaring
         // doubles a relative error at every step, and a power through exp and log loses as many
         // digits as its logarithm has before the point.
-        const T e = magnitude(exponent.m_value);
-        const T baseError = e * base.m_bound / abs(base.m_value);
-        if (baseError > T(1e-6))
+        const Bound e = Bound::above(exponent.m_value);
+        const Bound baseError = e * base.m_bound / Bound::below(base.m_value);
+        if (Bound::of(1e-6) < baseError)
             return r.uncertain();
-        const T own = kTranscendental * (1 + e + lnMagnitude(r.m_value));
-        r.m_bound = abs(r.m_value) *
-                    (2 * baseError + 2 * lnMagnitude(base.m_value) * exponent.m_bound + own * unit());
+        const Bound own = Bound::of(kTranscendental) * (Bound::of(1) + e + lnMagnitude(r.m_value));
+        r.m_bound = Bound::above(r.m_value) *
+                    (Bound::of(2) * baseError + Bound::of(2) * lnMagnitude(base.m_value) * exponent.m_bound +
+                     own * unit());
         return r;
     }
     friend Real ln(const Real &x)
@@ -103,28 +201,27 @@ public:
         if (!(x.m_value > 0))
             return invalid();
         Real r = checked(x, x, boost::multiprecision::log(x.m_value));
-        if (x.m_bound >= x.m_value)
+        const Bound least = Bound::below(x.m_value) - x.m_bound;
+        if (least.isZero())
             return r.uncertain();
         // |ln x - ln x'| <= |x - x'| / min(x, x'); the logarithm's own error is absolute.
         r.m_bound =
-            x.m_bound / (x.m_value - x.m_bound) + kTranscendental * (1 + lnMagnitude(x.m_value)) * unit();
+            x.m_bound / least + Bound::of(kTranscendental) * (Bound::of(1) + lnMagnitude(x.m_value)) * unit();
         return r;
     }
 
 private:
     // How much a power or logarithm of the type may err, in units of unit(): Boost's series keep
     // every digit but their last few.
-    static constexpr int kTranscendental = 64;
+    static constexpr double kTranscendental = 64;
 
     // One unit in the second-to-last of the type's guaranteed digits: what one rounding costs.
-    static const T &unit()
+    static Bound unit() { return Bound::of(1, 2 - std::numeric_limits<T>::digits10); }
+    // An upper bound of |ln |x||, from x's decimal exponent.
+    static Bound lnMagnitude(const T &x)
     {
-        static const T u = scalbn(T(1), 2 - std::numeric_limits<T>::digits10);
-        return u;
+        return Bound::of(2.31 * (std::abs(static_cast<double>(x.backend().order())) + 1));
     }
-    // Upper bounds of |x| and of |ln |x||, from x's decimal exponent.
-    static T magnitude(const T &x) { return scalbn(T(1), x.backend().order() + 1); }
-    static T lnMagnitude(const T &x) { return T(231) / 100 * (std::abs(x.backend().order()) + 1); }
 
     static Real invalid() { return {std::numeric_limits<T>::quiet_NaN()}; }
     static Real tooLarge() { return {std::numeric_limits<T>::infinity()}; }
@@ -148,14 +245,14 @@ private:
         return *this;
     }
     // The operands' error carried through, and the rounding of this operation.
-    void addBound(const T &carried)
+    void addBound(const Bound &carried)
     {
         if (isFinite())
-            m_bound = carried + abs(m_value) * unit();
+            m_bound = carried + Bound::above(m_value) * unit();
     }
 
     T m_value;
-    T m_bound = 0;
+    Bound m_bound;
     bool m_vanished = false;  // a value other than zero that is smaller than the type holds, kept as 0
     bool m_uncertain = false; // the bound could not be kept at this number of digits
 };

@@ -417,23 +417,59 @@ def decimal_text(f):
     return str(whole) + ("," + ("%020d" % rest).rstrip("0") if rest else "")
 
 
-def amount_near_half_cent(factor, below):
-    """The typed amount s (at most 13 digits before the separator and 20 after it) whose exact
-    product s * factor lies nearest a half cent in magnitude, just below it or just above it."""
-    r = Fraction(100) * abs(factor) / 10**20  # 100 s |factor| = S A / B for s = S / 10^20
+def amount_near_half_cent(factor, below, places=20, large=False):
+    """The typed amount s (at most 13 digits before the separator and `places` after it) whose exact
+    product s * factor lies nearest a half cent in magnitude, just below it or just above it; with
+    large, a product of 13 digits before the separator."""
+    r = Fraction(100) * abs(factor) / 10**places  # 100 s |factor| = S A / B for s = S / 10^places
     A, B, m = r.numerator, r.denominator, 2 * r.denominator
     # On the scale of 2B, half cents are the odd multiples of B: 2 S A mod 2B just below B, or just
-    # above it, with S = x + 1.
-    count = min(10**33, int(Fraction(10**33) / abs(factor))) - 1
+    # above it, with S = first + x.
+    end = min(10 ** (13 + places), int(Fraction(10 ** (13 + places)) / abs(factor)))
+    first = end // 10 if large else 1
     if below:
-        x = least(-2 * A, B - 1 - 2 * A, m, count)
+        x = least(-2 * A, B - 1 - 2 * A * first, m, end - first)
     else:
-        x = least(2 * A, 2 * A - B - 1, m, count)
-    return decimal_text(Fraction(x + 1, 10**20))
+        x = least(2 * A, 2 * A * first - B - 1, m, end - first)
+    return decimal_text(Fraction(first + x, 10**places))
 
 
 def rate_text(rng, places):
     return "%d,%0*d" % (rng.randint(0, 99), places, rng.randrange(1, 10**places))
+
+
+def nearest_of(rng, factor_of, below, tries=48):
+    """Of several rates, the one whose solved amount lands nearest the half cent: (amount, rate)."""
+    best = None
+    for _ in range(tries):
+        rate = ("-" if rng.random() < 0.3 else "") + rate_text(rng, 10)
+        factor = factor_of(X.typed(rate).v)
+        amount = amount_near_half_cent(factor, below, 10, True)
+        value = abs(X.typed(amount).v * factor) * 100
+        distance = abs(value - math.floor(value) - Fraction(1, 2))
+        if best is None or distance < best[0]:
+            best = (distance, amount, rate)
+    return best[1], best[2]
+
+
+def ten_places(rng):
+    """Rows as the two a hostile user found: every number with at most 10 places, as a field of
+    eleven characters takes them, a whole power or a plan's sum within about 10^-28 of a half cent;
+    the amount solved for, the rate the best of several."""
+    presses, plans = [], []
+    for _ in range(10):
+        for below in (True, False):
+            t = rng.randint(2, 3)
+            a, z = nearest_of(rng, lambda r: (1 + r / 100) ** t, below)
+            presses.append((4, [a, "-", "-", str(t), z], None))
+            a, z = nearest_of(rng, lambda r: (1 + r / 100) ** t - 1, below)
+            presses.append((4, [a, "-", "-", str(t), z], None))
+            e, z = nearest_of(rng, lambda r: 1 - (1 + r / 100) ** -t, below)
+            presses.append((6, ["-", e, "-", str(t), z], None))
+            years = rng.randint(2, 3)
+            s, p = nearest_of(rng, lambda r: sum((1 + abs(r) / 100) ** j for j in range(1, years + 1)), below)
+            plans.append(([s, "1", str(years), p.lstrip("-")], None))
+    return presses, plans
 
 
 def adversarial(rng):
@@ -546,6 +582,9 @@ def main():
     rng = random.Random(int(sys.argv[2]) if len(sys.argv) > 2 else 20261213)
     numbers = values(rng)
     solved_presses, solved_plans = adversarial(random.Random(4711))
+    old_presses, old_plans = ten_places(random.Random(1213))
+    solved_presses += old_presses
+    solved_plans += old_plans
     presses = [(n, f, None) for n, f in list(random_presses(rng, 30000)) + list(tie_presses(rng, 30000)) +
                list(edge_presses(rng, 6000))] + KNOWN + solved_presses
     plan_list = [([amount(rng), str(rng.choice((1, 1, 2, 4, 12))), str(rng.randint(1, 6)), percent(rng, 1, 100)], None)
