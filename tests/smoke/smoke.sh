@@ -3,7 +3,10 @@
 # and mouse of the X server (xdotool): waits for the main window (titled $RECHNADO_WINDOW, the product
 # name the build gives), pastes 100 into Betrag 1 through its context menu's "Einfügen", types 19
 # into "% Prozent", presses the keypad's Enter, reads Betrag 2 back through the clipboard and
-# checks its light-yellow result look on screen, then clicks "Exit" and expects exit status 0.
+# checks its light-yellow result look on screen. Then, after "Neu": a whole power whose exact result
+# lies a hair below a half cent (Betrag 1 pasted), and a term written beside a change too large to
+# show, with its message. Then the savings plan a hair below a half cent, typed. Then it clicks "Exit"
+# and expects exit status 0.
 # Run under xvfb-run (DISPLAY set); the arguments are the command that starts the program.
 # Needs xdotool, xclip and ImageMagick's import.
 . "$(dirname "$0")/../support/fail-loudly.sh"
@@ -48,8 +51,90 @@ colour=$(import -silent -window "$window" -crop 1x1+20+148 -depth 8 txt:- | grep
 [ "$colour" = "#FFFFC0" ] || fail "Betrag 2 is drawn in $colour, not in the result style's #FFFFC0"
 echo "smoke: window found, 100 $how, 19 typed, keypad Enter gives Betrag 2 $result in the result style"
 
-# "Exit" lies in the frame at (60 + 2880 + 795/2, 0 + 3660 + 315/2) twips.
-xdotool mousemove --window "$window" 222 254 click 1
+# What a field shows, read through the clipboard: the xdotool commands given select the text and
+# copy it. An empty field copies nothing and reads "".
+copied() {
+    printf '\001' | xclip -selection clipboard >/dev/null 2>&1
+    sleep 0.3
+    xdotool "$@"
+    sleep 0.5
+    local text
+    text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$text" = $'\001' ] && text=
+    printf '%s' "$text"
+}
+# Positions in pixels, 15 twips a pixel: "Neu" at (240 + 795/2, 3660 + 315/2) twips, Betrag 1 at
+# (240 + 68 * 15, 1320 + 188), "Sparplan" in the frame at (60 + 180 + 795/2, 3300 + 315/2).
+neu() { xdotool mousemove --window "$window" 42 254 click 1; sleep 0.3; }
+betrag1() { xdotool mousemove --window "$window" 68 100 click 1; sleep 0.3; }
+# Waits for a message box (a window of its own with the title "Fehler !") and closes it by Enter.
+box() {
+    local b
+    b=$(timeout 10 xdotool search --sync --onlyvisible --name '^Fehler !$' | head -n 1)
+    [ -n "$b" ] || fail "no message box after $1"
+    xdotool windowfocus --sync "$b" 2>/dev/null || true
+    xdotool key Return
+    sleep 0.5
+    xdotool search --onlyvisible --name '^Fehler !$' >/dev/null 2>&1 && fail "the box after $1 stayed open"
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+}
+
+# Betrag 1 2560376799582,2186924656 (pasted with Ctrl+V; it is longer than typing takes), Laufzeit
+# 2, Zinssatz 85,67259468: Betrag 2 is 8826722968943,644999...9997, so 8826722968943,64.
+neu
+betrag1
+printf '2560376799582,2186924656' | xclip -selection clipboard >/dev/null 2>&1
+xdotool key ctrl+v
+xdotool key --delay 60 Tab Tab Tab
+xdotool type --delay 60 2
+xdotool key Tab
+xdotool type --delay 60 85,67259468
+xdotool key KP_Enter
+result=$(copied key --delay 100 shift+Tab shift+Tab shift+Tab ctrl+c)
+[ "$result" = "8826722968943,64" ] || fail "Betrag 2 reads '$result', not the exact cent 8826722968943,64"
+echo "smoke: a whole power a hair below a half cent gives Betrag 2 $result"
+
+# Betrag 1 0,01, Betrag 2 99999999999, Zinssatz 100: the term 43,19 is written, the change (about
+# 10^15 %) leaves "% Prozent" empty, and the box says why.
+neu
+betrag1
+xdotool type --delay 60 0,01
+xdotool key Tab
+xdotool type --delay 60 99999999999
+xdotool key --delay 60 Tab Tab Tab
+xdotool type --delay 60 100
+xdotool key KP_Enter
+box "a change too large"
+laufzeit=$(copied key shift+Tab ctrl+c)
+prozent=$(copied key shift+Tab ctrl+c)
+[ "$laufzeit" = "43,19" ] && [ -z "$prozent" ] ||
+    fail "beside a change too large, Laufzeit reads '$laufzeit' and % Prozent '$prozent', not '43,19' and ''"
+echo "smoke: the term $laufzeit written beside a change too large, which the box named"
+
+# The savings plan 448512051561,1353149485 / 1 / 2 / 75,7613318103, typed: its Endsumme is
+# 2173856237215,2649999...99963, so 2173856237215,26. A result field takes no focus: its text is
+# selected with the mouse across it, from (2160 + 30, 2040 + 187) twips to its right end, and copied
+# through its context menu's "Kopieren".
+xdotool mousemove --window "$window" 42 230 click 1
+sleep 1
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "^${RECHNADO_WINDOW//./\\.}\$" | head -n 1)
+sleep 1
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool type --delay 60 448512051561,1353149485
+xdotool key Tab
+xdotool type --delay 60 1
+xdotool key Tab
+xdotool type --delay 60 2
+xdotool key Tab
+xdotool type --delay 60 75,7613318103
+xdotool key KP_Enter
+result=$(copied mousemove --window "$window" 146 148 mousedown 1 mousemove --window "$window" 248 148 mouseup 1 \
+    click 3 sleep 0.5 key k)
+[ "$result" = "2173856237215,26" ] || fail "Endsumme reads '$result', not the exact cent 2173856237215,26"
+echo "smoke: the savings plan a hair below a half cent gives Endsumme $result"
+
+# "Exit" of the savings plan lies in its frame at (60 + 2880 + 795/2, 0 + 4380 + 315/2) twips.
+xdotool mousemove --window "$window" 222 302 click 1
 for _ in $(seq 100); do
     kill -0 $pid 2>/dev/null || break
     sleep 0.1
