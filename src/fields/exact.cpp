@@ -252,7 +252,7 @@ Exact pow(const Exact &base, const Exact &exponent)
         const std::optional<Rational> exact = rationalRoot(r, q.convert_to<unsigned>());
         if (!exact) {
             // No fraction, unless too small to matter.
-            const double power = exponent.m_value.convert_to<double>();
+            const double power = exponent.m_value.toDouble();
             if (r > 0 && power * lnOf(r) / std::log(10.0) < -kTiny)
                 return Exact::known(0, 1);
             return Exact::unknown();

@@ -6,6 +6,69 @@
 
 namespace rechnado {
 
+// A whole number of any size, without expression templates, as Amount: each operation gives its
+// value at once.
+using BigInteger =
+    boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>, boost::multiprecision::et_off>;
+
+// A fraction of whole numbers in lowest terms, with a denominator above 0.
+class Fraction {
+public:
+    Fraction(BigInteger numerator = 0, BigInteger denominator = 1) // NOLINT(google-explicit-constructor)
+        : m_top(std::move(numerator))
+        , m_bottom(std::move(denominator))
+    {
+        if (m_bottom < 0) {
+            m_top = -m_top;
+            m_bottom = -m_bottom;
+        }
+        const BigInteger common = gcd(m_top, m_bottom);
+        if (common > 1) {
+            m_top /= common;
+            m_bottom /= common;
+        }
+    }
+    Fraction(int value) // NOLINT(google-explicit-constructor): a constant
+        : m_top(value)
+    {}
+
+    friend const BigInteger &numerator(const Fraction &x) { return x.m_top; }
+    friend const BigInteger &denominator(const Fraction &x) { return x.m_bottom; }
+    int sign() const { return m_top.sign(); }
+    double toDouble() const { return m_top.convert_to<double>() / m_bottom.convert_to<double>(); }
+
+    friend Fraction operator-(const Fraction &x) { return {-x.m_top, x.m_bottom}; }
+    friend Fraction abs(const Fraction &x) { return {abs(x.m_top), x.m_bottom}; }
+    friend Fraction operator+(const Fraction &a, const Fraction &b)
+    {
+        return {a.m_top * b.m_bottom + b.m_top * a.m_bottom, a.m_bottom * b.m_bottom};
+    }
+    friend Fraction operator-(const Fraction &a, const Fraction &b) { return a + -b; }
+    friend Fraction operator*(const Fraction &a, const Fraction &b)
+    {
+        return {a.m_top * b.m_top, a.m_bottom * b.m_bottom};
+    }
+    // b is not 0.
+    friend Fraction operator/(const Fraction &a, const Fraction &b)
+    {
+        return {a.m_top * b.m_bottom, a.m_bottom * b.m_top};
+    }
+    friend bool operator==(const Fraction &a, const Fraction &b)
+    {
+        return a.m_top == b.m_top && a.m_bottom == b.m_bottom;
+    }
+    friend bool operator<(const Fraction &a, const Fraction &b)
+    {
+        return a.m_top * b.m_bottom < b.m_top * a.m_bottom;
+    }
+    friend bool operator>(const Fraction &a, const Fraction &b) { return b < a; }
+    friend bool operator<=(const Fraction &a, const Fraction &b) { return !(b < a); }
+
+private:
+    BigInteger m_top;
+    BigInteger m_bottom = 1;
+};
+
 // The most decimal digits the numerator or denominator of an Exact value may have: a whole power of
 // a typed number to the 500th, or the savings plan's sum of 500 deposits, taken in a few milliseconds.
 inline constexpr int kExactDigits = 20000;
@@ -24,8 +87,8 @@ inline constexpr int kExactDigits = 20000;
 // infinitesimal only ever decides which side of a value the result lies on.
 class Exact {
 public:
-    using Rational = boost::multiprecision::cpp_rational;
-    using Integer = boost::multiprecision::cpp_int;
+    using Integer = BigInteger;
+    using Rational = Fraction;
 
     // The decimal a typed number spells, exactly.
     explicit Exact(const Amount &decimal);

@@ -1,5 +1,7 @@
 #include "fields/numbertext.h"
 
+#include "fields/exact.h"
+
 #include <algorithm>
 #include <string>
 

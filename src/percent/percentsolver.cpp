@@ -1,5 +1,7 @@
 #include "percent/percentsolver.h"
 
+#include "fields/decide.h"
+
 #include <QtGlobal>
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fields/decide.h"
+#include "fields/cents.h"
 
 #include <array>
 #include <vector>

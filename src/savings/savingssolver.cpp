@@ -1,5 +1,7 @@
 #include "savings/savingssolver.h"
 
+#include "fields/decide.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -26,7 +28,7 @@ template <class R> R geometricSum(const R &q, int count)
 {
     R sum = 0;
     R power = 1;
-    for (int bit = std::bit_width(static_cast<unsigned>(count)) - 1; bit >= 0; --bit) {
+    for (int bit = static_cast<int>(std::bit_width(static_cast<unsigned>(count))) - 1; bit >= 0; --bit) {
         sum = sum * (power + 1);
         power = power * power;
         if ((count >> bit & 1) != 0) {
