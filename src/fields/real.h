@@ -98,6 +98,20 @@ private:
     long m_exponent = 0;
 };
 
+// The power and the natural logarithm of the decimal types a Real counts in, compiled once (in
+// real.cpp) rather than in every file that computes with them.
+template <unsigned Digits>
+Decimal<Digits> powerOf(const Decimal<Digits> &base, const Decimal<Digits> &exponent);
+template <unsigned Digits> Decimal<Digits> logarithmOf(const Decimal<Digits> &x);
+#define RECHNADO_DECIMAL_FUNCTIONS(Digits)                                                                   \
+    extern template Decimal<Digits> powerOf(const Decimal<Digits> &, const Decimal<Digits> &);               \
+    extern template Decimal<Digits> logarithmOf(const Decimal<Digits> &);
+RECHNADO_DECIMAL_FUNCTIONS(50)
+RECHNADO_DECIMAL_FUNCTIONS(100)
+RECHNADO_DECIMAL_FUNCTIONS(300)
+RECHNADO_DECIMAL_FUNCTIONS(1000)
+#undef RECHNADO_DECIMAL_FUNCTIONS
+
 // A value computed in the decimal type T, with a bound on how far it may lie from the exact value
 // of its formula: |value - exact| <= bound. Each operation adds its own rounding (one unit in the
 // 48th digit of a 50-digit type; more for powers and logarithms, whose error grows with their
@@ -177,7 +191,7 @@ public:
             return invalid();
         if (base.m_value == 0 && exponent.m_value < 0)
             return invalid(); // one divided by zero
-        Real r = checked(base, exponent, boost::multiprecision::pow(base.m_value, exponent.m_value));
+        Real r = checked(base, exponent, powerOf(base.m_value, exponent.m_value));
         // 0,1 to the power 100000000 is no zero, only smaller than the type holds.
         r.m_vanished = r.m_value == 0 && base.m_value != 0;
         if (!r.isFinite() || r.m_value == 0)
@@ -200,7 +214,7 @@ public:
     {
         if (!(x.m_value > 0))
             return invalid();
-        Real r = checked(x, x, boost::multiprecision::log(x.m_value));
+        Real r = checked(x, x, logarithmOf(x.m_value));
         const Bound least = Bound::below(x.m_value) - x.m_bound;
         if (least.isZero())
             return r.uncertain();
