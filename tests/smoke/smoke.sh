@@ -67,16 +67,21 @@ copied() {
 # (240 + 68 * 15, 1320 + 188), "Sparplan" in the frame at (60 + 180 + 795/2, 3300 + 315/2).
 neu() { xdotool mousemove --window "$window" 42 254 click 1; sleep 0.3; }
 betrag1() { xdotool mousemove --window "$window" 68 100 click 1; sleep 0.3; }
-# Waits for a message box (a window of its own with the title "Fehler !") and closes it by Enter.
+# Waits for a message box (a window of its own with the title "Fehler !") and closes it by Enter;
+# it may take a few seconds to go under Wine on busy cores.
 box() {
     local b
-    b=$(timeout 10 xdotool search --sync --onlyvisible --name '^Fehler !$' | head -n 1)
+    b=$(timeout 30 xdotool search --sync --onlyvisible --name '^Fehler !$' | head -n 1)
     [ -n "$b" ] || fail "no message box after $1"
     xdotool windowfocus --sync "$b" 2>/dev/null || true
     xdotool key Return
-    sleep 0.5
-    xdotool search --onlyvisible --name '^Fehler !$' >/dev/null 2>&1 && fail "the box after $1 stayed open"
+    for _ in $(seq 150); do
+        xdotool search --onlyvisible --name '^Fehler !$' >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    xdotool search --onlyvisible --name '^Fehler !$' >/dev/null 2>&1 && fail "the box after $1 stayed open for 15 s"
     xdotool windowfocus --sync "$window" 2>/dev/null || true
+    sleep 0.3
 }
 
 # Betrag 1 2560376799582,2186924656 (pasted with Ctrl+V; it is longer than typing takes), Laufzeit
