@@ -55,6 +55,8 @@ public:
     {
         if (!(b < a))
             return {};
+        if (b.isZero())
+            return a;
         return normal(a.m_mantissa - b.m_mantissa * tenth(a.m_exponent - b.m_exponent), a.m_exponent);
     }
     friend bool operator<(const Bound &a, const Bound &b)
@@ -78,7 +80,7 @@ private:
         b.m_exponent = exponent;
         return b;
     }
-    // 10^-gap for gap >= 0; beyond a double's digits, a unit in its last place, which still rounds
+    // 10^-gap for gap >= 0 (the caller's larger exponent comes first); beyond a double's digits, a unit in its last place, which still rounds
     // the sum up.
     static double tenth(long gap)
     {
