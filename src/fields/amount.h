@@ -18,7 +18,8 @@ namespace rechnado {
 //  3. Where the bound reaches across a half cent, the same formula is computed as an Exact
 //     (fields/exact.h): a fraction wherever the result is rational and its size stays small, whole
 //     powers, exact roots ("21 % a year is 10 % a half-year") and logarithms whose quotient is a
-//     fraction included. A fraction's cent is integer arithmetic.
+//     fraction included, with a bounded tail for a power too small or too large for a fraction. A
+//     fraction's cent is integer arithmetic.
 //  4. Otherwise the result is irrational, or a fraction too large to take, and cannot be a half cent
 //     (a half cent is a fraction of denominator 200, and a fraction that large has a larger one): it
 //     is computed again in 100, 300 and 1000 digits until its bound is clear of the half cent.

@@ -69,9 +69,14 @@ private:
     BigInteger m_bottom = 1;
 };
 
+// log10 |x|, to a double's precision, for fractions of any size; far below every other where x is 0.
+double log10Of(const Fraction &x);
+
 // The most decimal digits the numerator or denominator of an Exact value may have: a whole power of
-// a typed number to the 500th, or the savings plan's sum of 500 deposits, taken in a few milliseconds.
-inline constexpr int kExactDigits = 20000;
+// a typed number of 33 digits to the 120th, or of 3 digits (1,05) to the 1300th, taken in a few
+// milliseconds. Larger ones go to the decimal types: a fraction that large in lowest terms is no half
+// cent.
+inline constexpr int kExactDigits = 4000;
 
 // The exact value of a formula of typed numbers, where it is a fraction of at most kExactDigits
 // digits: sums, differences, products and quotients, whole powers, roots that come out exactly
@@ -81,10 +86,12 @@ inline constexpr int kExactDigits = 20000;
 // the values too large to take here are fractions of far larger denominators (a whole power
 // (u/v)^t of a base in lowest terms has the denominator v^t).
 //
-// A power too small to be held as a fraction (below 10^-160000) is held as an infinitesimal of known
-// sign beside the fraction: 1,005 less 0,1 to the power 10^8 lies a hair below 1,005, and its cent is
-// 1,00. Two fractions held differ by at least 10^-40000 where they differ at all, so the
-// infinitesimal only ever decides which side of a value the result lies on.
+// A power too small to be held as a fraction (0,1 to the power 50000) is held as a tail beside the
+// fraction: its sign, and a bound on its size as a power of ten. 1,005 less such a power lies a hair
+// below 1,005, and its cent is 1,00. A power too large to be held (10 to the power 50000) is held by
+// its sign and size alone, so that a number divided by it is such a tail. Every operation carries the
+// tail's sign where it can be told and its bound, and a cent is decided only where the fraction lies
+// farther from every half cent than the tail reaches.
 class Exact {
 public:
     using Integer = BigInteger;
@@ -97,8 +104,9 @@ public:
     bool isKnown() const { return m_state == State::Known; }
     // The fraction, when known.
     const Rational &value() const { return m_value; }
-    // The sign of the infinitesimal beside the fraction: -1, 0 or 1.
-    int infinitesimal() const { return m_tail; }
+    // The sign of the tail beside the fraction: -1, 0 or 1; and its size is below 10^tailDigits().
+    int tail() const { return m_tail; }
+    double tailDigits() const { return m_tailDigits; }
 
     friend Exact operator+(const Exact &a, const Exact &b);
     friend Exact operator-(const Exact &a, const Exact &b);
@@ -109,17 +117,22 @@ public:
     friend Exact ln(const Exact &x);
 
 private:
-    enum class State : char { Known, Logarithm, Unknown };
+    enum class State : char { Known, Logarithm, Huge, Unknown };
     static Exact unknown();
-    // The fraction with an infinitesimal of the given sign (2: of no sign that can be told), or
-    // unknown where either is out of reach.
-    static Exact known(Rational value, int tail = 0);
-    // x to the whole power p, where it is held; an infinitesimal where it is too small.
+    // The fraction with a tail of the given sign (2: of no sign that can be told) below
+    // 10^tailDigits, or unknown where either is out of reach.
+    static Exact known(Rational value, int tail = 0, double tailDigits = kNoTail);
+    // A value of the given sign above 10^digits, too large to be held.
+    static Exact huge(int sign, double digits);
+    // x to the whole power p, where it is held; a tail where it is too small; huge where too large.
     static Exact wholePower(const Rational &x, const Integer &p);
 
+    static constexpr double kNoTail = -1e300;
+
     State m_state = State::Known;
-    Rational m_value;
+    Rational m_value; // for a huge value, its sign
     int m_tail = 0;
+    double m_tailDigits = kNoTail; // for a huge value, its size
 };
 
 } // namespace rechnado

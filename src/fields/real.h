@@ -80,8 +80,8 @@ private:
         b.m_exponent = exponent;
         return b;
     }
-    // 10^-gap for gap >= 0 (the caller's larger exponent comes first); beyond a double's digits, a unit in its last place, which still rounds
-    // the sum up.
+    // 10^-gap for gap >= 0 (the caller's larger exponent comes first); beyond a double's digits, a unit in
+    // its last place, which still rounds the sum up.
     static double tenth(long gap)
     {
         static constexpr double kTenths[] = {1,    1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,  1e-8,
@@ -169,11 +169,14 @@ public:
                        a.m_bound * b.m_bound);
         return r;
     }
-    // A divisor too small for the type makes the quotient too large, not impossible.
+    // A divisor too small for the type makes the quotient too large, not impossible; one too large,
+    // a quotient too small.
     friend Real operator/(const Real &a, const Real &b)
     {
         if (b.m_value == 0)
             return b.m_vanished && a.isNumber() && a.m_value != 0 ? tooLarge() : invalid();
+        if (a.isFinite() && b.isNumber() && !b.isFinite())
+            return a.m_value == 0 ? Real(0) : vanished(a.m_uncertain);
         Real r = checked(a, b, a.m_value / b.m_value);
         if (!r.isFinite())
             return r;
@@ -195,7 +198,8 @@ public:
             return invalid(); // one divided by zero
         Real r = checked(base, exponent, powerOf(base.m_value, exponent.m_value));
         // 0,1 to the power 100000000 is no zero, only smaller than the type holds.
-        r.m_vanished = r.m_value == 0 && base.m_value != 0;
+        if (r.m_value == 0 && base.m_value != 0)
+            return vanished(r.m_uncertain);
         if (!r.isFinite() || r.m_value == 0)
             return r;
         // The base's error, relative, times the exponent (to first order, so only while that is
@@ -241,6 +245,15 @@ private:
 
     static Real invalid() { return {std::numeric_limits<T>::quiet_NaN()}; }
     static Real tooLarge() { return {std::numeric_limits<T>::infinity()}; }
+    // Kept as 0, with a bound that leaves its sign to more digits.
+    static Real vanished(bool uncertain)
+    {
+        Real r;
+        r.m_vanished = true;
+        r.m_uncertain = uncertain;
+        r.m_bound = Bound::of(1, std::numeric_limits<T>::min_exponent10);
+        return r;
+    }
     static Real checked(const Real &a, const Real &b, T value)
     {
         if (!a.isNumber() || !b.isNumber())

@@ -58,8 +58,8 @@ class X:
     """A value computed exactly: a fraction wherever the result is rational (sums, differences,
     products, quotients and short whole powers of typed numbers), a decimal of 100 digits only after
     a fractional power or a logarithm, or a power too long to take exactly, where no half cent is
-    to be met exactly. A power smaller than 10^-1000 is an infinitesimal of known sign (eps), so
-    that 1,005 less such a power is known to lie below 1,005."""
+    to be met exactly. A power or quotient smaller than 10^-1000 is an infinitesimal of known sign
+    (eps), so that 1,005 less such a power is known to lie below 1,005."""
 
     def __init__(self, value, eps=0):
         self.v = value
@@ -99,11 +99,14 @@ class X:
     def __truediv__(self, o):
         o = o if isinstance(o, X) else X(Fraction(o))
         if o.v == 0:
-            if o.eps:
-                raise Overflow
+            if o.eps and self.v:  # beyond every size a field shows
+                return X(Decimal(sgn(self.v) * o.eps).scaleb(10**7))
             raise Impossible
-        return self._op(o, lambda a, b: a / b, INEXACT.divide,
-                        lambda o: beside(self.eps * sgn(o.v), -sgn(self.v) * o.eps))
+        q = self._op(o, lambda a, b: a / b, INEXACT.divide,
+                     lambda o: beside(self.eps * sgn(o.v), -sgn(self.v) * o.eps))
+        if not q.exact() and q.v and q.v.adjusted() < -1000 and not q.eps:
+            return X(Fraction(0), sgn(q.v))  # over a power beyond 10^1000: an infinitesimal too
+        return q
 
     def __rtruediv__(self, o):
         return X(Fraction(o)) / self
@@ -551,6 +554,10 @@ KNOWN = [
     (8, ["-", "-", "0,01000025", "2", "-"], "ZS=0,01"),
     (7, ["100", "110", "-", "-", "114,358881"], "LZ=0,13 change=+10,00 diff=+10,00"),
     (2, ["1234567890,99", "-", "-0,0000000001", "-", "-"], "B2=1234567890,99 diff=0,00"),
+    (4, ["1,005", "-", "-", "50000", "-90"], "B2=0,00 change=-100,00 diff=-1,00"),
+    (6, ["-", "1,005", "-", "50000", "900"], "B1=0,00 change=toolarge diff=+1,00"),
+    (6, ["-", "2000", "-", "99999999999", "5"], "B1=0,00 change=toolarge diff=+2000,00"),
+    (7, ["1000", "1000,005", "-", "-", "5"], "LZ=0,00 change=+0,00 diff=+0,01"),
 ]
 KNOWN_PLANS = [
     (["1", "1", "32767", "1"], "A=32767,00 E=toolarge G=toolarge P=toolarge"),

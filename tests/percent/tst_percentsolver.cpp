@@ -133,6 +133,20 @@ void TestPercentSolver::every_row_computes_what_it_lists_data()
     // 1,005 less 0,1 to the power 10^8 is a hair below 1,005 in magnitude.
     QTest::newRow("4 a power too small for any fraction") << false << v("1.005", "0", "0", "100000000", "-90")
         << "Betrag2=0.00 change=-100.00 diff=-1.00";
+    // Powers of 50000 too small, or too large, for a fraction; one beyond the decimal type's range.
+    QTest::newRow("4 0,1^50000 below a half cent") << false << v("1.005", "0", "0", "50000", "-90")
+        << "Betrag2=0.00 change=-100.00 diff=-1.00";
+    QTest::newRow("6 10^50000 leaves a hair below a half cent") << false << v("0", "1.005", "0", "50000", "900")
+        << "Betrag1=0.00 change=toolarge diff=1.00";
+    QTest::newRow("6 2^1000000000, a present value of 0") << false << v("0", "1000", "0", "1000000000", "100")
+        << "Betrag1=0.00 change=toolarge diff=1000.00";
+    QTest::newRow("6 1,05^99999999999, a present value of 0") << false << v("0", "2000", "0", "99999999999", "5")
+        << "Betrag1=0.00 change=toolarge diff=2000.00";
+    // Logarithms of a quotient a hair above 1: a term of 0,0001 years, and of 10^-14.
+    QTest::newRow("7 amounts a half cent apart") << false << v("1000", "1000.005", "0", "0", "5")
+        << "Laufzeit=0.00 change=0.00 diff=0.01";
+    QTest::newRow("7 thirteen digits a half cent apart") << false << v("9999999999999", "9999999999999.005", "0", "0", "5")
+        << "Laufzeit=0.00 change=0.00 diff=0.01";
     // clang-format on
 }
 
@@ -198,7 +212,6 @@ void TestPercentSolver::impossible_values_are_refused_before_anything_is_shown_d
     QTest::newRow("12 divides by zero") << false << v("0", "100", "-100", "3") << none;
     QTest::newRow("4 beyond the range of the type") << false << v("1000", "0", "0", "99999999999", "5") << large;
     QTest::newRow("9 beyond the range of the type") << false << v("0", "0", "0", "99999999999", "99") << large;
-    QTest::newRow("6 divided by a power beyond the range") << false << v("0", "2000", "0", "99999999999", "5") << large;
     QTest::newRow("6 divided by a power below the type") << false << v("0", "1", "0", "100000000", "-90") << large;
     QTest::newRow("15 huge whole") << true << v("99999999999", "0", "1e-300") << large;
     QTest::newRow("2 fourteen digits") << false << v("99999999999", "0", "10000") << large;
