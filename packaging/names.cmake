@@ -26,6 +26,7 @@ if(NOT RECHNADO_RELEASE_DATE MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9
     message(FATAL_ERROR "RECHNADO_RELEASE_DATE \"${RECHNADO_RELEASE_DATE}\" is not YYYY-MM-DD")
 endif()
 set(day_text ${CMAKE_MATCH_3})
+set(month_text ${CMAKE_MATCH_2})
 math(EXPR year "${CMAKE_MATCH_1}")
 math(EXPR month "1${CMAKE_MATCH_2} - 100")
 math(EXPR day "1${CMAKE_MATCH_3} - 100")
@@ -58,6 +59,8 @@ list(GET weekdays ${weekday} weekday)
 list(GET months ${index} month_name)
 set(RECHNADO_RELEASE_RFC2822 "${weekday}, ${day_text} ${month_name} ${year} 12:00:00 +0000")
 set(RECHNADO_RELEASE_YEAR ${year})
+# The date as the About window writes it, the German way: 20.04.2002.
+set(RECHNADO_RELEASE_DATE_SHOWN "${day_text}.${month_text}.${year}")
 
 set(RECHNADO_PRODUCT_NAME "${RECHNADO_DISPLAY_NAME} v${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
 # The version the windows show: major, minor and the fourth part, the build.

@@ -14,9 +14,8 @@ namespace rechnado {
 
 namespace {
 
-// The author is invented for the program.
-#define RECHNADO_AUTHOR "Paul Paradeiser"
-constexpr const char *kAuthorMail = "paul.paradeiser@example.org";
+// The author, his address, the copyright and the release date are CMakeLists.txt's, set there once.
+constexpr const char *kAuthorMail = RECHNADO_PUBLISHER_EMAIL;
 
 constexpr const char *kDescription =
     "Der \"Rechnado\"  ist ein Rechenwerkzeug für Leute, die oft mit Prozent-, Zins-, Zinseszins- und "
@@ -25,8 +24,7 @@ constexpr const char *kDescription =
     "Das Programm ist Freeware!";
 
 constexpr const char *kDisclaimer = "Für Schäden durch Benutzung dieser Software haftet der Autor nicht !"
-                                    "                    "
-                                    "(c) 2002 " RECHNADO_AUTHOR;
+                                    "                    " RECHNADO_COPYRIGHT;
 
 constexpr FontSpec kBold{"MS Sans Serif", 8.25, true};
 constexpr FontSpec kSmall{"Arial", 6.75};
@@ -39,7 +37,7 @@ constexpr ControlSpec kControls[] = {
     {.name = "imgTomate", .kind = Kind::Picture, .left = 3120, .top = 600, .width = 750, .height = 750,
      .toolTip = "Was könnte das wohl sein ?", .accessibleName = "Tomate", .picture = "tomato"},
     {.name = "lblDatum", .kind = Kind::Label, .left = 4025, .top = 135, .width = 675, .height = 135,
-     .caption = "20.04.2002", .font = kSmall},
+     .caption = RECHNADO_RELEASE_DATE_SHOWN, .font = kSmall},
     {.name = "lblDer", .kind = Kind::Label, .left = 1020, .top = 120, .width = 975, .height = 195,
      .caption = "Der", .font = kBold},
     {.name = "lblRechnado", .kind = Kind::Label, .left = 1020, .top = 240, .width = 3945, .height = 480,
@@ -58,7 +56,7 @@ constexpr ControlSpec kControls[] = {
     {.name = "linWeiss", .kind = Kind::Line, .left = 105, .top = 2460, .width = 4973, .height = 2460,
      .fore = 0x00FFFFFFU},
     {.name = "lblBy", .kind = Kind::Label, .left = 1020, .top = 720, .width = 3945, .height = 225,
-     .caption = "von " RECHNADO_AUTHOR, .font = kBold},
+     .caption = "von " RECHNADO_PUBLISHER, .font = kBold},
     {.name = "lblDisclaimer", .kind = Kind::Label, .left = 180, .top = 2580, .width = 3315, .height = 375,
      .caption = kDisclaimer, .font = kSmall},
 };
@@ -87,7 +85,7 @@ QString frmAbout::mailText()
                           "Dir etwas besonders gut gefällt,\r\n"
                           "Du Verbesserungsvorschläge hast,\r\n"
                           "dann mail mir einfach !\r\n\r\n") +
-           QString::fromLatin1(kAuthorMail);
+           QString::fromUtf8(kAuthorMail);
 }
 
 const LayoutSpec &frmAbout::layout() const

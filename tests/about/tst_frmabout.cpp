@@ -3,6 +3,7 @@
 #include "assets/assets.h"
 #include "support/testsupport.h"
 
+#include <QDate>
 #include <QPushButton>
 
 using namespace rechnado;
@@ -77,7 +78,10 @@ void TestFrmAbout::looks_as_laid_out_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     // clang-format off
-    QTest::newRow("date") << "lblDatum" << "20.04.2002";
+    // The release date of CMakeLists.txt, written the German way.
+    QTest::newRow("date") << "lblDatum"
+                          << QDate::fromString(QStringLiteral(RECHNADO_RELEASE_DATE), Qt::ISODate).toString(u"dd.MM.yyyy");
+    QTest::newRow("author") << "lblBy" << "von " RECHNADO_PUBLISHER;
     QTest::newRow("Der") << "lblDer" << "Der";
     QTest::newRow("title") << "lblRechnado" << RECHNADO_DISPLAY_NAME "  v" RECHNADO_SHOWN_VERSION;
     QTest::newRow("heading") << "lblBeschreibung" << "Beschreibung:";
@@ -121,8 +125,11 @@ void TestFrmAbout::is_a_fixed_dialog_with_only_ok_taking_the_focus()
     auto *disclaimer = w->findChild<QLabel *>(QStringLiteral("lblDisclaimer"));
     QVERIFY(disclaimer->text().startsWith(
         QStringLiteral("Für Schäden durch Benutzung dieser Software haftet der Autor nicht !") +
-        QString(20, u' ')));
-    QVERIFY(frmAbout::mailText().endsWith(QStringLiteral("@example.org")));
+        QString(20, u' ') + QStringLiteral("(c) ")));
+    // The copyright runs to the release's year.
+    const int year = QDate::fromString(QStringLiteral(RECHNADO_RELEASE_DATE), Qt::ISODate).year();
+    QVERIFY(disclaimer->text().endsWith(QString::number(year) + QStringLiteral(" " RECHNADO_PUBLISHER)));
+    QVERIFY(frmAbout::mailText().endsWith(QStringLiteral("!\r\n\r\n" RECHNADO_PUBLISHER_EMAIL)));
 }
 
 void TestFrmAbout::tomato_lies_above_the_title_and_the_text()
