@@ -10,6 +10,12 @@ foreach(name RECHNADO_DISPLAY_NAME RECHNADO_INTERNAL_NAME RECHNADO_PUBLISHER REC
         message(FATAL_ERROR "${name} \"${${name}}\" is empty or holds one of \" ' ` $ \\ < > &")
     endif()
 endforeach()
+# The display name also names files (the Start-menu entry) and stands in the desktop entry, where ";"
+# ends an item of a list.
+if(RECHNADO_DISPLAY_NAME MATCHES "[/\\\\:*?\"<>|;]")
+    message(FATAL_ERROR "RECHNADO_DISPLAY_NAME \"${RECHNADO_DISPLAY_NAME}\" holds one of / \\ : * ? \" < > | ;: "
+                        "it names the Start-menu entry, a file, and a desktop entry reads ; as a list's separator")
+endif()
 if(NOT RECHNADO_INTERNAL_NAME MATCHES "^[A-Za-z0-9][A-Za-z0-9 ._-]*[A-Za-z0-9]$")
     message(FATAL_ERROR "RECHNADO_INTERNAL_NAME \"${RECHNADO_INTERNAL_NAME}\" must be a plain folder name")
 endif()
@@ -19,6 +25,13 @@ endif()
 if(NOT PROJECT_VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+$")
     message(FATAL_ERROR "the version ${PROJECT_VERSION} must have four parts, as Windows' version resources do")
 endif()
+foreach(part ${PROJECT_VERSION_MAJOR} ${PROJECT_VERSION_MINOR} ${PROJECT_VERSION_PATCH} ${PROJECT_VERSION_TWEAK})
+    string(REGEX REPLACE "^0+([0-9])" "\\1" part "${part}")
+    string(LENGTH "${part}" digits)
+    if(digits GREATER 5 OR part GREATER 65535)
+        message(FATAL_ERROR "the version ${PROJECT_VERSION} has a part above 65535: Windows' version resources hold 16 bits a part")
+    endif()
+endforeach()
 
 # The release date, checked as a day of the calendar, and its day of the week (Zeller's congruence,
 # 0 for Saturday) for the changelog's RFC 2822 date.
