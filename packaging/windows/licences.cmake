@@ -2,11 +2,11 @@
 # licence of every third-party component compiled into the DLLs shipped here (which component is in
 # which DLL comes from the Qt build's own record of the files it compiled, kept in the Qt cache with
 # qtbase's attribution files); what no attribution file covers; and Qt.txt, which names them all and
-# where the source is. line-ends.cmake gives them Windows' line ends.
+# where the source is. line-ends.cmake gives them Windows' line ends. Files that other install rules
+# put into Lizenzen stay; those written here are written anew each time.
 cmake_policy(VERSION 3.22)
 set(legal "${qt}/rechnado-legal")
 set(licences "${folder}/Lizenzen")
-file(REMOVE_RECURSE "${licences}")
 file(MAKE_DIRECTORY "${licences}")
 file(COPY_FILE "${legal}/qtbase/LICENSES/LGPL-3.0-only.txt" "${licences}/LGPL-3.0.txt")
 file(COPY_FILE "${legal}/qtbase/LICENSES/GPL-3.0-only.txt" "${licences}/GPL-3.0.txt")
