@@ -62,8 +62,8 @@ string(REGEX REPLACE "\n$" "" toolchain "${toolchain}")
 string(REGEX REPLACE "\n" "\n    " toolchain "    ${toolchain}")
 string(REGEX REPLACE "    \n" "\n" toolchain "${toolchain}")
 list(JOIN shipped " " shipped_text)
-set(index "Qt ${qt_version} in Rechnado für Windows
-================================
+set(index "${heading}
+${heading_rule}
 
 Die Qt-Bibliotheken in diesem Ordner (${shipped_text})
 stehen unter der GNU Lesser General Public License, Version 3 (LGPL-3.0.txt),
