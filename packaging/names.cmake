@@ -87,10 +87,11 @@ set(RECHNADO_MAINTAINER "${RECHNADO_PUBLISHER} <${RECHNADO_PUBLISHER_EMAIL}>")
 
 # The packages: the program, the Debian package and the Windows files carry the lower-case name.
 set(RECHNADO_PACKAGE rechnado)
+# The architecture is the build machine's, as dpkg names it, which is what CPack writes too.
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE deb_architecture OUTPUT_STRIP_TRAILING_WHITESPACE
                 ERROR_QUIET)
 if(NOT deb_architecture)
-    set(deb_architecture amd64)
+    message(FATAL_ERROR "dpkg --print-architecture gave nothing: the package's file name needs Debian's dpkg")
 endif()
 set(RECHNADO_DEB_FILE "${RECHNADO_PACKAGE}_${PROJECT_VERSION}_${deb_architecture}.deb")
 set(RECHNADO_ZIP_NAME "${RECHNADO_PACKAGE}-${PROJECT_VERSION}-win64")
