@@ -254,10 +254,15 @@ void TestNumberText::pasted_text_reads_as_a_person_of_the_locale_means_data()
     const QLocale at = localeNamed("de_AT");
     const QLocale ch = localeNamed("de_CH");
     const QLocale se = localeNamed("sv_SE");
+    const QLocale fr = localeNamed("fr_FR");
+    const QString narrow(QChar(0x202F)); // a narrow no-break space
     // clang-format off
     QTest::newRow("de grouped, euro after") << de << false << "1.234,56 €" << "1234,56";
     QTest::newRow("de euro before, blanks around") << de << false << "  € 1.234,56 " << "1234,56";
     QTest::newRow("de ISO code") << de << false << "EUR 12,50" << "12,50";
+    QTest::newRow("de ISO code after") << de << false << "12,50 EUR" << "12,50";
+    QTest::newRow("de first group of four") << de << false << "1234.567,89" << "";
+    QTest::newRow("de point before any digit") << de << false << ".234,56" << "";
     QTest::newRow("de millions") << de << false << "-1.234.567,89" << "-1234567,89";
     QTest::newRow("de whole thousands") << de << false << "1.000" << "1000";
     QTest::newRow("de plus sign") << de << false << "+5" << "5";
@@ -282,6 +287,9 @@ void TestNumberText::pasted_text_reads_as_a_person_of_the_locale_means_data()
     QTest::newRow("en comma no group") << en << false << "1,23" << "";
     QTest::newRow("en euro is foreign") << en << false << "1.234,56 €" << "";
     QTest::newRow("se own minus, kronor") << se << false << QChar(0x2212) + QStringLiteral("1 234,50 kr") << "-1234,50";
+    QTest::newRow("se plus then own minus") << se << false << u'+' + QChar(0x2212) + QStringLiteral("5") << "";
+    QTest::newRow("se narrow blank groups") << se << false << u'1' + narrow + QStringLiteral("234,50 kr") << "1234,50";
+    QTest::newRow("fr narrow blank groups") << fr << false << u'1' + narrow + QStringLiteral("234,56 €") << "1234,56";
     // clang-format on
 }
 
