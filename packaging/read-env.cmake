@@ -1,6 +1,7 @@
 # rechnado_read_env(FILE [PREFIX]): the NAME=value lines of a shell file that the scripts source
 # (tests/windows/wine.env, packaging/windows/qt-mingw.env), as CMake variables PREFIXNAME. A value
-# may name an earlier variable of the file as ${NAME}; comments and empty lines are skipped.
+# may name an earlier variable of the file as ${NAME}; comments and empty lines are skipped. With a
+# PREFIX, PREFIXnames lists the file's names, in order.
 function(rechnado_read_env file)
     file(STRINGS "${file}" lines REGEX "^[A-Z_][A-Z0-9_]*=")
     set(names)
@@ -15,4 +16,7 @@ function(rechnado_read_env file)
         list(APPEND names ${name})
         set(${ARGV1}${name} "${value}" PARENT_SCOPE)
     endforeach()
+    if(ARGC GREATER 1)
+        set(${ARGV1}names "${names}" PARENT_SCOPE)
+    endif()
 endfunction()
