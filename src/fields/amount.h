@@ -23,8 +23,11 @@ namespace rechnado {
 //  4. Otherwise the result is irrational, or a fraction too large to take, and cannot be a half cent
 //     (a half cent is a fraction of denominator 200, and a fraction that large has a larger one): it
 //     is computed again in 100, 300 and 1000 digits until its bound is clear of the half cent.
-//  5. No input of these lengths comes within 10^-900 of a half cent without lying on it: the inputs
-//     spell fewer than 10^140 different presses. The 1000-digit value decides what is left.
+//  5. The 1000-digit value decides what is left: an irrational result (a root or a logarithm that
+//     is no fraction) within 10^-990 of a half cent, or a rational one so close whose fraction grew
+//     past the exact step's size in a chain of operations. None such is known; the inputs spell
+//     fewer than 10^140 different presses, and the exact step keeps every built one found (a half
+//     cent less a power of 10^-3990) to itself.
 template <unsigned Digits>
 using Decimal = boost::multiprecision::number<boost::multiprecision::cpp_dec_float<Digits>,
                                               boost::multiprecision::et_off>;

@@ -228,12 +228,14 @@ Exact Exact::unknown()
 
 Exact Exact::known(Rational value, int tail, double tailDigits)
 {
-    if (sizeOf(value) > kExactDigits)
+    const double size = sizeOf(value);
+    if (size > kLongDigits)
         return unknown();
     Exact x;
     x.m_value = std::move(value);
     x.m_tail = tail;
     x.m_tailDigits = tail == 0 ? kNoTail : tailDigits;
+    x.m_long = size > kExactDigits;
     return x;
 }
 
@@ -248,6 +250,8 @@ Exact Exact::huge(int sign, double digits)
 
 Exact operator+(const Exact &a, const Exact &b)
 {
+    if (a.m_long || b.m_long)
+        return Exact::unknown();
     if (!a.isKnown() || !b.isKnown())
         return Exact::unknown();
     return Exact::known(a.m_value + b.m_value, sumSign(a.m_tail, b.m_tail),
@@ -256,6 +260,8 @@ Exact operator+(const Exact &a, const Exact &b)
 
 Exact operator-(const Exact &a, const Exact &b)
 {
+    if (a.m_long || b.m_long)
+        return Exact::unknown();
     if (!a.isKnown() || !b.isKnown())
         return Exact::unknown();
     return Exact::known(a.m_value - b.m_value, sumSign(a.m_tail, productSign(-1, b.m_tail)),
@@ -265,6 +271,8 @@ Exact operator-(const Exact &a, const Exact &b)
 // (a + s)(b + t) = ab + a t + s (b + t).
 Exact operator*(const Exact &a, const Exact &b)
 {
+    if (a.m_long || b.m_long)
+        return Exact::unknown();
     if (!a.isKnown() || !b.isKnown())
         return Exact::unknown();
     const int tail =
@@ -279,6 +287,8 @@ Exact operator*(const Exact &a, const Exact &b)
 // quotient of two logarithms where it is a fraction; a number over a huge one, a tail.
 Exact operator/(const Exact &a, const Exact &b)
 {
+    if (a.m_long || b.m_long)
+        return Exact::unknown();
     if (a.m_state == Exact::State::Logarithm && b.m_state == Exact::State::Logarithm) {
         // ln x / ln y = p/q exactly when x^q = y^p. Then x = r^p and y = r^q for a fraction r other
         // than 1, and its numerator or denominator, 2 or more, to the power |p| (or q) is at most x's
@@ -326,6 +336,8 @@ Exact operator/(const Exact &a, const Exact &b)
 // (r + s)^x = r^x (1 + u)^x for u = s/r, and |(1 + u)^x - 1| <= 3 |x u| while |x u| <= 1/10.
 Exact pow(const Exact &base, const Exact &exponent)
 {
+    if (base.m_long || exponent.m_long)
+        return Exact::unknown();
     if (!base.isKnown() || !exponent.isKnown() || exponent.m_tail != 0)
         return Exact::unknown();
     const Rational &r = base.m_value;
@@ -362,6 +374,8 @@ Exact pow(const Exact &base, const Exact &exponent)
 
 Exact ln(const Exact &x)
 {
+    if (x.m_long)
+        return Exact::unknown();
     if (!x.isKnown() || x.m_tail != 0 || x.m_value <= 0)
         return Exact::unknown();
     Exact l = x;

@@ -74,9 +74,11 @@ double log10Of(const Fraction &x);
 
 // The most decimal digits the numerator or denominator of an Exact value may have: a whole power of
 // a typed number of 33 digits to the 120th, or of 3 digits (1,05) to the 1300th, taken in a few
-// milliseconds. Larger ones go to the decimal types: a fraction that large in lowest terms is no half
-// cent.
+// milliseconds. A result of an operation on such fractions is still judged whole (the difference of
+// 99999,995 and a quotient 10^-1518 small lies that close below a half cent), but not computed on.
 inline constexpr int kExactDigits = 4000;
+// The most a result may have, to be judged: an operation on two of kExactDigits.
+inline constexpr int kLongDigits = 3 * kExactDigits;
 
 // The exact value of a formula of typed numbers, where it is a fraction of at most kExactDigits
 // digits: sums, differences, products and quotients, whole powers, roots that come out exactly
@@ -133,6 +135,7 @@ private:
     Rational m_value; // for a huge value, its sign
     int m_tail = 0;
     double m_tailDigits = kNoTail; // for a huge value, its size
+    bool m_long = false;           // longer than kExactDigits: only to be judged
 };
 
 } // namespace rechnado

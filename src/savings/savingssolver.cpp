@@ -39,6 +39,15 @@ template <class R> R geometricSum(const R &q, int count)
     return sum;
 }
 
+// Exactly, the closed form (q^count - 1)/(q - 1): its power stays a tail of known size where it is
+// too small for a fraction (0,5 to the power 32000), where the doubling's products would grow too long.
+Exact geometricSum(const Exact &q, int count)
+{
+    if (q.isKnown() && q.value() == 1 && q.tail() == 0)
+        return count;
+    return (pow(q, Exact(count)) - 1) / (q - 1);
+}
+
 // The four results of a plan of `deposits` deposits, in any number type R (see decideAll).
 template <class R> std::array<R, 4> plan(const std::array<R, 4> &in, int deposits)
 {

@@ -145,7 +145,8 @@ def power(base, exponent):
         return X(Fraction(0))
     if base.eps or exponent.eps:
         raise Undecided
-    if base.exact() and exponent.exact() and whole and abs(e) <= 400:
+    size = max(len(str(b.numerator)), len(str(b.denominator))) if base.exact() else 0
+    if base.exact() and exponent.exact() and whole and (abs(e) <= 400 or abs(e) * size <= 6000):
         return X(Fraction(b) ** int(e))
     if base.exact() and exponent.exact() and e.denominator <= 400 and abs(e.numerator) <= 400:
         top, bottom = int_root(b.numerator, e.denominator), int_root(b.denominator, e.denominator)
@@ -293,10 +294,12 @@ def expected_plan(fields):
         return "deposits"
     factor = power(percent / 100 + 1, 1 / per_year)
     if deposits > 50 and factor.exact() and factor.v.denominator > 1:
-        factor = X(factor.dec())  # a long plan in 100 digits: its fractions grow past use
-    balance = factor * rate
-    for _ in range(deposits - 1):
-        balance = (rate + balance) * factor
+        # A long plan by the sum's closed form: its power exact, or in 100 digits, or an infinitesimal.
+        balance = factor * rate * (power(factor, X(Fraction(deposits))) - 1) / (factor - 1)
+    else:
+        balance = factor * rate
+        for _ in range(deposits - 1):
+            balance = (rate + balance) * factor
     paid = per_year * rate * years
     results = {"A": paid, "E": balance, "G": balance - paid, "P": balance * 100 / paid - 100}
     return " ".join("%s=%s" % (name, written(x) if fits(x) else "toolarge") for name, x in results.items())
@@ -558,6 +561,10 @@ KNOWN = [
     (6, ["-", "1,005", "-", "50000", "900"], "B1=0,00 change=toolarge diff=+1,00"),
     (6, ["-", "2000", "-", "99999999999", "5"], "B1=0,00 change=toolarge diff=+2000,00"),
     (7, ["1000", "1000,005", "-", "-", "5"], "LZ=0,00 change=+0,00 diff=+0,01"),
+    (6, ["-", "99999,995", "-", "1898", "535"], "B1=0,00 change=toolarge diff=+99999,99"),
+    (6, ["-", "9999999999999,995", "-", "1898", "535"], "B1=0,00 change=toolarge diff=+9999999999999,99"),
+    (4, ["1234567890123,005", "-", "-", "458", "-99,99999980926513671875"],
+     "B2=0,00 change=-100,00 diff=-1234567890123,00"),
 ]
 KNOWN_PLANS = [
     (["1", "1", "32767", "1"], "A=32767,00 E=toolarge G=toolarge P=toolarge"),
@@ -567,6 +574,7 @@ KNOWN_PLANS = [
     (["2", "2", "1", "10,25"], "A=4,00 E=4,31 G=0,31 P=7,63"),
     (["1000", "1", "3", "10"], "A=3000,00 E=3641,00 G=641,00 P=21,37"),
     (["1", "1", "32768", "1"], "deposits"),
+    (["0,005", "4", "8000", "-93,75"], "A=160,00 E=0,00 G=-160,00 P=-100,00"),
 ]
 
 

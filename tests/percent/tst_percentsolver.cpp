@@ -142,6 +142,12 @@ void TestPercentSolver::every_row_computes_what_it_lists_data()
         << "Betrag1=0.00 change=toolarge diff=1000.00";
     QTest::newRow("6 1,05^99999999999, a present value of 0") << false << v("0", "2000", "0", "99999999999", "5")
         << "Betrag1=0.00 change=toolarge diff=2000.00";
+    // Differences of more than 4000 digits, 10^-1518 and 10^-3981 from a half cent.
+    QTest::newRow("6 a fraction too long for the exact step") << false << v("0", "99999.995", "0", "1898", "535")
+        << "Betrag1=0.00 change=toolarge diff=99999.99";
+    QTest::newRow("4 a fraction too long for the exact step") << false
+        << v("1234567890123.005", "0", "0", "458", "-99.99999980926513671875")
+        << "Betrag2=0.00 change=-100.00 diff=-1234567890123.00";
     // Logarithms of a quotient a hair above 1: a term of 0,0001 years, and of 10^-14.
     QTest::newRow("7 amounts a half cent apart") << false << v("1000", "1000.005", "0", "0", "5")
         << "Laufzeit=0.00 change=0.00 diff=0.01";

@@ -35,6 +35,8 @@ void TestSavingsSolver::worked_examples_come_out_to_the_cent_data()
     QTest::newRow("one deposit in total") << SavingsInputs{100, 1, 1, 5} << "100.00 105.00 5.00 5.00";
     QTest::newRow("most deposits") << SavingsInputs{1, 32767, 1, 1} << "32767.00 32930.57 163.57 0.50";
     // 1,1025 is 1,05 squared: two deposits of 2 grow to exactly 4,305, a half cent.
+    QTest::newRow("0,005 less 0,005 times 0,5^32000") << SavingsInputs{Amount("0.005"), 4, 8000, Amount("-93.75")}
+                                                      << "160.00 0.00 -160.00 -100.00";
     QTest::newRow("an exact root, on half cents") << SavingsInputs{2, 2, 1, Amount("10.25")} << "4.00 4.31 0.31 7.63";
     QTest::newRow("a hair below a half cent") << SavingsInputs{Amount("448512051561.1353149485"), 1, 2, Amount("75.7613318103")}
         << "897024103122.27 2173856237215.26 1276832134092.99 142.34";
