@@ -157,12 +157,21 @@ for row in "${rows[@]}"; do
     for key in $keys; do
         count=1
         [[ $key == *\** ]] && count=${key#*\*} key=${key%\**}
-        for _ in $(seq "$count"); do
+        for i in $(seq "$count"); do
             case $key in
             type:*) xdotool type --delay 100 "${key#type:}" ;;
             *) xdotool key "$key" ;;
             esac
             sleep 1
+            # A walk through the controls, one word for each step: each step waits (up to 15
+            # seconds) until its word is spoken, since a busy Orca drops a focus event that a
+            # second one overtakes.
+            if [ "$count" -gt 1 ] && [ "$count" -eq "${#words[@]}" ]; then
+                for _ in $(seq 30); do
+                    [[ $(spoken | tail -n +"$((before + 1))" | tr '\n' ' ') == *"${words[i - 1]}"* ]] && break
+                    sleep 0.5
+                done
+            fi
         done
     done
     # On a busy machine Orca may speak later: the words are waited for, up to 15 seconds.
