@@ -301,17 +301,17 @@ Exact operator/(const Exact &a, const Exact &b)
             return Exact(0);
         const auto limit = static_cast<long>(std::max(sizeOf(x), sizeOf(y)) / kDigitsPerBit) + 2;
         Rational found;
-        const bool fraction =
-            limit < 1000 && anyConvergent(lnOf(x) / lnOf(y), limit, [&](long long p, long long q) {
-                const auto up = static_cast<unsigned>(std::llabs(p));
-                const Rational yp(pow(numerator(y), up), pow(denominator(y), up));
-                const Rational xq(pow(numerator(x), static_cast<unsigned>(q)),
-                                  pow(denominator(x), static_cast<unsigned>(q)));
-                if (xq != (p >= 0 ? yp : 1 / yp))
-                    return false;
-                found = Rational(p, q);
-                return true;
-            });
+        const auto powersMeet = [&](long long p, long long q) {
+            const auto up = static_cast<unsigned>(std::llabs(p));
+            const Rational yp(pow(numerator(y), up), pow(denominator(y), up));
+            const Rational xq(pow(numerator(x), static_cast<unsigned>(q)),
+                              pow(denominator(x), static_cast<unsigned>(q)));
+            if (xq != (p >= 0 ? yp : 1 / yp))
+                return false;
+            found = Rational(p, q);
+            return true;
+        };
+        const bool fraction = limit < 1000 && anyConvergent(lnOf(x) / lnOf(y), limit, powersMeet);
         return fraction ? Exact::known(found) : Exact::unknown();
     }
     if (a.isKnown() && b.m_state == Exact::State::Huge) {
