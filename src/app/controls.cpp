@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QShortcut>
+#include <QTimer>
 #include <cmath>
 
 namespace rechnado {
@@ -202,14 +203,12 @@ void Picture::dropEvent(QDropEvent *event)
     if (QWidget *source = draggedControl(event)) {
         event->acceptProposedAction();
         // Told once the drag has ended, so that what the drop shows (message boxes) does not run
-        // inside the drag and drop machinery.
-        QMetaObject::invokeMethod(
-            this,
-            [this, dragged = QPointer<QWidget>(source)] {
-                if (dragged)
-                    Q_EMIT dragDrop(dragged);
-            },
-            Qt::QueuedConnection);
+        // inside the drag and drop machinery. A zero timer, not QMetaObject::invokeMethod: Qt 6.8's
+        // invokeMethod hands the lambda on in a way clang-tidy 19's leak check cannot follow.
+        QTimer::singleShot(0, this, [this, dragged = QPointer<QWidget>(source)] {
+            if (dragged)
+                Q_EMIT dragDrop(dragged);
+        });
     }
 }
 
