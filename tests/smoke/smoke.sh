@@ -42,9 +42,14 @@ xdotool type --delay 60 19
 xdotool key KP_Enter
 sleep 0.5
 # Back to Betrag 2, which selects its whole text, and copy it.
+printf '\001' | xclip -selection clipboard >/dev/null 2>&1
 xdotool key --delay 100 shift+Tab ctrl+c
-sleep 0.5
-result=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+# On a busy machine the copy may come seconds later: up to 10 seconds for the clipboard to change.
+for _ in $(seq 20); do
+    sleep 0.5
+    result=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$result" = $'\001' ] || break
+done
 [ "$result" = "119,00" ] || fail "Betrag 2 reads '$result', not '119,00' (100 $how, 19 %)"
 # Betrag 2 lies at (240, 2040) twips, 15 twips a pixel: its left margin shows the result's light yellow.
 colour=$(import -silent -window "$window" -crop 1x1+20+148 -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}')
