@@ -3,13 +3,26 @@
 # and release-facts.sh in the build folder, from which the scripts and scripts/check-release take them.
 
 # Every name goes into a resource script, an NSIS script, XML and a shell file: none of them may
-# carry a character that one of these would read as its own. The internal name is also a folder and
-# a registry key.
+# carry a character that one of these would read as its own, nor a control character (a line break
+# would start a new key of the desktop entry), nor ";", which CMake reads as a list's separator. The
+# internal name is also a folder and a registry key.
+set(controls "")
+foreach(code RANGE 1 31)
+    string(ASCII ${code} control)
+    string(APPEND controls "${control}")
+endforeach()
+string(ASCII 127 control)
+string(APPEND controls "${control}")
 foreach(name RECHNADO_DISPLAY_NAME RECHNADO_INTERNAL_NAME RECHNADO_PUBLISHER RECHNADO_PUBLISHER_EMAIL)
-    if("${${name}}" STREQUAL "" OR "${${name}}" MATCHES "[\"'`$\\\\<>&]")
-        message(FATAL_ERROR "${name} \"${${name}}\" is empty or holds one of \" ' ` $ \\ < > &")
+    if("${${name}}" STREQUAL "" OR "${${name}}" MATCHES "[\"'`$\\\\<>&;${controls}]")
+        message(FATAL_ERROR "${name} \"${${name}}\" is empty or holds one of \" ' ` $ \\ < > & ; "
+                            "or a control character")
     endif()
 endforeach()
+# A manual page's line that begins with a point is a request to troff, not text.
+if(RECHNADO_DISPLAY_NAME MATCHES "^[.]")
+    message(FATAL_ERROR "RECHNADO_DISPLAY_NAME \"${RECHNADO_DISPLAY_NAME}\" begins with a point")
+endif()
 # The display name also names files (the Start-menu entry) and stands in the desktop entry, where ";"
 # ends an item of a list.
 if(RECHNADO_DISPLAY_NAME MATCHES "[/\\\\:*?\"<>|;]")
@@ -22,8 +35,11 @@ endif()
 if(NOT RECHNADO_APP_ID MATCHES "^[a-z][a-z0-9]*(\\.[A-Za-z][A-Za-z0-9_]*)+$")
     message(FATAL_ERROR "RECHNADO_APP_ID \"${RECHNADO_APP_ID}\" is no reverse-DNS app ID")
 endif()
-if(NOT PROJECT_VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+$")
-    message(FATAL_ERROR "the version ${PROJECT_VERSION} must have four parts, as Windows' version resources do")
+# A part with a leading 0 would be read as octal by the resource compiler.
+set(part "(0|[1-9][0-9]*)")
+if(NOT PROJECT_VERSION MATCHES "^${part}\\.${part}\\.${part}\\.${part}$")
+    message(FATAL_ERROR "the version ${PROJECT_VERSION} must have four parts without leading zeros, as Windows' "
+                        "version resources read them")
 endif()
 foreach(part ${PROJECT_VERSION_MAJOR} ${PROJECT_VERSION_MINOR} ${PROJECT_VERSION_PATCH} ${PROJECT_VERSION_TWEAK})
     string(REGEX REPLACE "^0+([0-9])" "\\1" part "${part}")
