@@ -18,7 +18,8 @@ namespace {
 constexpr const char *kAuthorMail = RECHNADO_PUBLISHER_EMAIL;
 
 constexpr const char *kDescription =
-    "Der \"Rechnado\"  ist ein Rechenwerkzeug für Leute, die oft mit Prozent-, Zins-, Zinseszins- und "
+    "Der \"" RECHNADO_DISPLAY_NAME
+    "\"  ist ein Rechenwerkzeug für Leute, die oft mit Prozent-, Zins-, Zinseszins- und "
     "Steuer-Berechnungen zu kämpfen haben. Oftmals hat man ja dafür gerade nicht die richtige Formel zur "
     "Hand...  Einfach das gesuchte Feld leer lassen, und anschließend auf \"Berechnen !\" klicken. Viel Spaß ! "
     "Das Programm ist Freeware!";

@@ -39,7 +39,7 @@ constexpr ControlSpec kControls[] = {
     {.name = "lblDer", .kind = Kind::Label, .in = "fraEingabe", .left = 360, .top = 210, .width = 675, .height = 300,
      .caption = "Der", .font = kDer, .back = styles::kLightOrange, .align = Align::Left},
     {.name = "lblRechnado", .kind = Kind::Label, .in = "fraEingabe", .left = 180, .top = 390, .width = 3495, .height = 555,
-     .caption = "Rechnado", .font = kTitle, .back = styles::kLightOrange, .align = Align::Center},
+     .caption = RECHNADO_DISPLAY_NAME, .font = kTitle, .back = styles::kLightOrange, .align = Align::Center},
     {.name = "lblVersion", .kind = Kind::Label, .in = "fraEingabe", .left = 2610, .top = 315, .width = 855, .height = 195,
      .caption = "Version " RECHNADO_SHOWN_VERSION, .font = kSmall, .back = styles::kLightOrange, .align = Align::Right, .onTop = true},
     {.name = "imgTomate", .kind = Kind::Picture, .in = "fraEingabe", .left = 2300, .top = 570, .width = 315, .height = 315,

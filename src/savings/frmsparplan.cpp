@@ -86,7 +86,7 @@ constexpr ControlSpec kControls[] = {
     {.name = "lblDer", .kind = Kind::Label, .in = "fraEingabe", .left = 360, .top = 210, .width = 675, .height = 300,
      .caption = "Der", .font = {"Times New Roman", 14.25, true}, .back = styles::kLightOrange},
     {.name = "lblRechnado", .kind = Kind::Label, .in = "fraEingabe", .left = 180, .top = 390, .width = 3495, .height = 555,
-     .caption = "Rechnado", .font = {"Times New Roman", 27.75, true}, .back = styles::kLightOrange, .align = Align::Center},
+     .caption = RECHNADO_DISPLAY_NAME, .font = {"Times New Roman", 27.75, true}, .back = styles::kLightOrange, .align = Align::Center},
     {.name = "lblVersion", .kind = Kind::Label, .in = "fraEingabe", .left = 2610, .top = 315, .width = 855, .height = 195,
      .caption = "Version " RECHNADO_SHOWN_VERSION, .font = {"Arial", 6.75}, .back = styles::kLightOrange, .align = Align::Right,
      .onTop = true},
