@@ -62,9 +62,13 @@ copied() {
     printf '\001' | xclip -selection clipboard >/dev/null 2>&1
     sleep 0.3
     xdotool "$@"
-    sleep 0.5
+    # On busy cores the copy may come late: up to 5 seconds (an empty field copies nothing).
     local text
-    text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+    for _ in $(seq 10); do
+        sleep 0.5
+        text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$text" = $'\001' ] || break
+    done
     [ "$text" = $'\001' ] && text=
     printf '%s' "$text"
 }
@@ -125,9 +129,17 @@ echo "smoke: the term $laufzeit written beside a change too large, which the box
 # 2173856237215,2649999...99963, so 2173856237215,26. A result field takes no focus: its text is
 # selected with the mouse across it, from (2160 + 30, 2040 + 187) twips to its right end, and copied
 # through its context menu's "Kopieren".
+# Under Wine the main window may still count as visible for seconds after it is hidden: the savings
+# window is the visible one of that title that is not the main window.
 xdotool mousemove --window "$window" 42 230 click 1
-sleep 1
-window=$(timeout 30 xdotool search --sync --onlyvisible --name "^${RECHNADO_WINDOW//./\\.}\$" | head -n 1)
+main=$window
+window=
+for _ in $(seq 60); do
+    sleep 0.5
+    window=$(xdotool search --onlyvisible --name "^${RECHNADO_WINDOW//./\\.}\$" 2>/dev/null | grep -vx "$main" | head -n 1 || true)
+    [ -n "$window" ] && break
+done
+[ -n "$window" ] || fail "no savings window after Sparplan"
 sleep 1
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool type --delay 60 448512051561,1353149485
