@@ -1,11 +1,13 @@
 #include "app/platform.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 
 namespace rechnado {
 
@@ -46,6 +48,13 @@ void DesktopPlatform::messageBox(const QString &text, const QString &title, MsgI
         box->setDefaultButton(help);
     }
     box->setEscapeButton(QMessageBox::Ok);
+#ifndef Q_OS_WIN
+    // Ctrl+C copies what the box says, to pass it on, as Qt's boxes do by themselves on Windows.
+    const auto *copy = new QShortcut(QKeySequence::Copy, box);
+    QObject::connect(copy, &QShortcut::activated, box, [shown = box.data()] {
+        QGuiApplication::clipboard()->setText(shown->windowTitle() + u'\n' + shown->text() + u'\n');
+    });
+#endif
     box->exec();
     delete box.data();
 }
