@@ -9,6 +9,11 @@ function(rechnado_read_env file)
         string(REGEX MATCH "^([A-Z_][A-Z0-9_]*)=(.*)$" _ "${line}")
         set(name "${CMAKE_MATCH_1}")
         set(value "${CMAKE_MATCH_2}")
+        # Quotes, blanks, escapes, ";" and "$" other than ${NAME} the shell reads otherwise than this:
+        # such a value is refused, not read two ways.
+        if(value MATCHES "[\"' \t\\`;]" OR value MATCHES "\\$([^{]|$)")
+            message(FATAL_ERROR "${file}: the value of ${name} holds what the shell reads otherwise: ${value}")
+        endif()
         foreach(earlier IN LISTS names)
             string(REPLACE "\${${earlier}}" "${${earlier}}" value "${value}")
         endforeach()
