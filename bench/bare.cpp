@@ -1,6 +1,7 @@
 // The yardstick for Rechnado's start-up: a bare Qt Widgets window with the same widgets in the same
 // tree as Rechnado's main window (a frame, eleven labels, a picture, a shape, six text fields, six
-// buttons and a timer), built directly, without layout tables or window instances.
+// buttons and a timer), built directly, without layout tables or window instances. Its texts are the
+// program's, names and version from the build.
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -21,9 +22,11 @@ int main(int argc, char *argv[])
     auto *shape = new QWidget(frame);
     shape->setGeometry(11, 13, 237, 53);
     shape->setAutoFillBackground(true);
-    const char *labels[] = {
-        "Der",      "Rechnado", "Version 1.6.3", "Betrag 1", "Datum / Uhrzeit", " Moment mal ...",
-        "Betrag 2", "Laufzeit", "% Prozent",     "Zinssatz", "1  zu  2"};
+    // clang-format off
+    const char *labels[] = {"Der", RECHNADO_DISPLAY_NAME, "Version " RECHNADO_SHOWN_VERSION, "Betrag 1",
+                            "Datum / Uhrzeit", " Moment mal ...", "Betrag 2", "Laufzeit", "% Prozent",
+                            "Zinssatz", "1  zu  2"};
+    // clang-format on
     int y = 14;
     for (const char *text : labels) {
         auto *label = new QLabel(QString::fromUtf8(text), frame);
