@@ -250,9 +250,7 @@ Exact Exact::huge(int sign, double digits)
 
 Exact operator+(const Exact &a, const Exact &b)
 {
-    if (a.m_long || b.m_long)
-        return Exact::unknown();
-    if (!a.isKnown() || !b.isKnown())
+    if (!a.operand() || !b.operand())
         return Exact::unknown();
     return Exact::known(a.m_value + b.m_value, sumSign(a.m_tail, b.m_tail),
                         sumDigits(a.m_tailDigits, b.m_tailDigits));
@@ -260,9 +258,7 @@ Exact operator+(const Exact &a, const Exact &b)
 
 Exact operator-(const Exact &a, const Exact &b)
 {
-    if (a.m_long || b.m_long)
-        return Exact::unknown();
-    if (!a.isKnown() || !b.isKnown())
+    if (!a.operand() || !b.operand())
         return Exact::unknown();
     return Exact::known(a.m_value - b.m_value, sumSign(a.m_tail, productSign(-1, b.m_tail)),
                         sumDigits(a.m_tailDigits, b.m_tailDigits));
@@ -271,9 +267,7 @@ Exact operator-(const Exact &a, const Exact &b)
 // (a + s)(b + t) = ab + a t + s (b + t).
 Exact operator*(const Exact &a, const Exact &b)
 {
-    if (a.m_long || b.m_long)
-        return Exact::unknown();
-    if (!a.isKnown() || !b.isKnown())
+    if (!a.operand() || !b.operand())
         return Exact::unknown();
     const int tail =
         sumSign(productSign(signOf(a.m_value), b.m_tail), productSign(a.m_tail, signWithTail(b)));
@@ -287,8 +281,6 @@ Exact operator*(const Exact &a, const Exact &b)
 // quotient of two logarithms where it is a fraction; a number over a huge one, a tail.
 Exact operator/(const Exact &a, const Exact &b)
 {
-    if (a.m_long || b.m_long)
-        return Exact::unknown();
     if (a.m_state == Exact::State::Logarithm && b.m_state == Exact::State::Logarithm) {
         // ln x / ln y = p/q exactly when x^q = y^p. Then x = r^p and y = r^q for a fraction r other
         // than 1, and its numerator or denominator, 2 or more, to the power |p| (or q) is at most x's
@@ -314,13 +306,13 @@ Exact operator/(const Exact &a, const Exact &b)
         const bool fraction = limit < 1000 && anyConvergent(lnOf(x) / lnOf(y), limit, powersMeet);
         return fraction ? Exact::known(found) : Exact::unknown();
     }
-    if (a.isKnown() && b.m_state == Exact::State::Huge) {
+    if (a.operand() && b.m_state == Exact::State::Huge) {
         const int sign = productSign(signWithTail(a), signOf(b.m_value));
         if (sign == 0)
             return Exact(0);
         return Exact::known(0, sign, sumDigits(log10Of(a.m_value), a.m_tailDigits) - b.m_tailDigits);
     }
-    if (!a.isKnown() || !b.isKnown() || b.m_value == 0)
+    if (!a.operand() || !b.operand() || b.m_value == 0)
         return Exact::unknown();
     const double bottom = log10Of(b.m_value);
     if (b.m_tail != 0 && b.m_tailDigits > bottom - 1)
@@ -336,9 +328,7 @@ Exact operator/(const Exact &a, const Exact &b)
 // (r + s)^x = r^x (1 + u)^x for u = s/r, and |(1 + u)^x - 1| <= 3 |x u| while |x u| <= 1/10.
 Exact pow(const Exact &base, const Exact &exponent)
 {
-    if (base.m_long || exponent.m_long)
-        return Exact::unknown();
-    if (!base.isKnown() || !exponent.isKnown() || exponent.m_tail != 0)
+    if (!base.operand() || !exponent.operand() || exponent.m_tail != 0)
         return Exact::unknown();
     const Rational &r = base.m_value;
     const Integer &p = numerator(exponent.m_value);
@@ -374,9 +364,7 @@ Exact pow(const Exact &base, const Exact &exponent)
 
 Exact ln(const Exact &x)
 {
-    if (x.m_long)
-        return Exact::unknown();
-    if (!x.isKnown() || x.m_tail != 0 || x.m_value <= 0)
+    if (!x.operand() || x.m_tail != 0 || x.m_value <= 0)
         return Exact::unknown();
     Exact l = x;
     l.m_state = Exact::State::Logarithm;

@@ -131,6 +131,9 @@ private:
 
     static constexpr double kNoTail = -1e300;
 
+    // Known, and short enough to be computed on, not only judged.
+    bool operand() const { return isKnown() && !m_long; }
+
     State m_state = State::Known;
     Rational m_value; // for a huge value, its sign
     int m_tail = 0;
