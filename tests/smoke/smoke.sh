@@ -24,6 +24,23 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name "^${RECHNADO_WIND
 sleep 1
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
+# What a field shows, read through the clipboard: the xdotool commands given select the text and
+# copy it. An empty field copies nothing and reads "".
+copied() {
+    printf '\001' | xclip -selection clipboard >/dev/null 2>&1
+    sleep 0.3
+    xdotool "$@"
+    # On busy cores the copy may come seconds late: up to 10 (an empty field copies nothing).
+    local text
+    for _ in $(seq 20); do
+        sleep 0.5
+        text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$text" = $'\001' ] || break
+    done
+    [ "$text" = $'\001' ] && text=
+    printf '%s' "$text"
+}
+
 # The window opens with the focus in Betrag 1 (at (240, 1320) twips, 1575 x 375). 100 goes in from
 # the clipboard through the field's context menu, "Einfügen" by its accelerator: once, with
 # whichever Qt runs the program. Under Wine the key that xdotool maps for ü does not reach the
@@ -44,36 +61,13 @@ xdotool type --delay 60 19
 xdotool key KP_Enter
 sleep 0.5
 # Back to Betrag 2, which selects its whole text, and copy it.
-printf '\001' | xclip -selection clipboard >/dev/null 2>&1
-xdotool key --delay 100 shift+Tab ctrl+c
-# On a busy machine the copy may come seconds later: up to 10 seconds for the clipboard to change.
-for _ in $(seq 20); do
-    sleep 0.5
-    result=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
-    [ "$result" = $'\001' ] || break
-done
+result=$(copied key --delay 100 shift+Tab ctrl+c)
 [ "$result" = "119,00" ] || fail "Betrag 2 reads '$result', not '119,00' (100 $how, 19 %)"
 # Betrag 2 lies at (240, 2040) twips, 15 twips a pixel: its left margin shows the result's light yellow.
 colour=$(import -silent -window "$window" -crop 1x1+20+148 -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}')
 [ "$colour" = "#FFFFC0" ] || fail "Betrag 2 is drawn in $colour, not in the result style's #FFFFC0"
 echo "smoke: window found, 100 $how, 19 typed, keypad Enter gives Betrag 2 $result in the result style"
 
-# What a field shows, read through the clipboard: the xdotool commands given select the text and
-# copy it. An empty field copies nothing and reads "".
-copied() {
-    printf '\001' | xclip -selection clipboard >/dev/null 2>&1
-    sleep 0.3
-    xdotool "$@"
-    # On busy cores the copy may come late: up to 5 seconds (an empty field copies nothing).
-    local text
-    for _ in $(seq 10); do
-        sleep 0.5
-        text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
-        [ "$text" = $'\001' ] || break
-    done
-    [ "$text" = $'\001' ] && text=
-    printf '%s' "$text"
-}
 # Positions in pixels, 15 twips a pixel: "Neu" at (240 + 795/2, 3660 + 315/2) twips, Betrag 1 at
 # (240 + 68 * 15, 1320 + 188), "Sparplan" in the frame at (60 + 180 + 795/2, 3300 + 315/2).
 neu() { xdotool mousemove --window "$window" 42 254 click 1; sleep 0.3; }
