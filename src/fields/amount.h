@@ -27,7 +27,7 @@ namespace rechnado {
 //     is no fraction) within 10^-990 of a half cent, or a rational one so close whose fraction grew
 //     past the exact step's size in a chain of operations. None such is known; the inputs spell
 //     fewer than 10^140 different presses, and the exact step keeps every built one found (a half
-//     cent less a power of 10^-3990) to itself.
+//     cent less a power of 10^-3999) to itself.
 template <unsigned Digits>
 using Decimal = boost::multiprecision::number<boost::multiprecision::cpp_dec_float<Digits>,
                                               boost::multiprecision::et_off>;

@@ -228,14 +228,12 @@ Exact Exact::unknown()
 
 Exact Exact::known(Rational value, int tail, double tailDigits)
 {
-    const double size = sizeOf(value);
-    if (size > kLongDigits)
+    if (sizeOf(value) > kLongDigits)
         return unknown();
     Exact x;
     x.m_value = std::move(value);
     x.m_tail = tail;
     x.m_tailDigits = tail == 0 ? kNoTail : tailDigits;
-    x.m_long = size > kExactDigits;
     return x;
 }
 
@@ -250,7 +248,7 @@ Exact Exact::huge(int sign, double digits)
 
 Exact operator+(const Exact &a, const Exact &b)
 {
-    if (!a.operand() || !b.operand())
+    if (!a.isKnown() || !b.isKnown())
         return Exact::unknown();
     return Exact::known(a.m_value + b.m_value, sumSign(a.m_tail, b.m_tail),
                         sumDigits(a.m_tailDigits, b.m_tailDigits));
@@ -258,7 +256,7 @@ Exact operator+(const Exact &a, const Exact &b)
 
 Exact operator-(const Exact &a, const Exact &b)
 {
-    if (!a.operand() || !b.operand())
+    if (!a.isKnown() || !b.isKnown())
         return Exact::unknown();
     return Exact::known(a.m_value - b.m_value, sumSign(a.m_tail, productSign(-1, b.m_tail)),
                         sumDigits(a.m_tailDigits, b.m_tailDigits));
@@ -267,7 +265,7 @@ Exact operator-(const Exact &a, const Exact &b)
 // (a + s)(b + t) = ab + a t + s (b + t).
 Exact operator*(const Exact &a, const Exact &b)
 {
-    if (!a.operand() || !b.operand())
+    if (!a.isKnown() || !b.isKnown())
         return Exact::unknown();
     const int tail =
         sumSign(productSign(signOf(a.m_value), b.m_tail), productSign(a.m_tail, signWithTail(b)));
@@ -306,13 +304,13 @@ Exact operator/(const Exact &a, const Exact &b)
         const bool fraction = limit < 1000 && anyConvergent(lnOf(x) / lnOf(y), limit, powersMeet);
         return fraction ? Exact::known(found) : Exact::unknown();
     }
-    if (a.operand() && b.m_state == Exact::State::Huge) {
+    if (a.isKnown() && b.m_state == Exact::State::Huge) {
         const int sign = productSign(signWithTail(a), signOf(b.m_value));
         if (sign == 0)
             return Exact(0);
         return Exact::known(0, sign, sumDigits(log10Of(a.m_value), a.m_tailDigits) - b.m_tailDigits);
     }
-    if (!a.operand() || !b.operand() || b.m_value == 0)
+    if (!a.isKnown() || !b.isKnown() || b.m_value == 0)
         return Exact::unknown();
     const double bottom = log10Of(b.m_value);
     if (b.m_tail != 0 && b.m_tailDigits > bottom - 1)
@@ -328,7 +326,7 @@ Exact operator/(const Exact &a, const Exact &b)
 // (r + s)^x = r^x (1 + u)^x for u = s/r, and |(1 + u)^x - 1| <= 3 |x u| while |x u| <= 1/10.
 Exact pow(const Exact &base, const Exact &exponent)
 {
-    if (!base.operand() || !exponent.operand() || exponent.m_tail != 0)
+    if (!base.isKnown() || !exponent.isKnown() || exponent.m_tail != 0)
         return Exact::unknown();
     const Rational &r = base.m_value;
     const Integer &p = numerator(exponent.m_value);
@@ -364,7 +362,7 @@ Exact pow(const Exact &base, const Exact &exponent)
 
 Exact ln(const Exact &x)
 {
-    if (!x.operand() || x.m_tail != 0 || x.m_value <= 0)
+    if (!x.isKnown() || x.m_tail != 0 || x.m_value <= 0)
         return Exact::unknown();
     Exact l = x;
     l.m_state = Exact::State::Logarithm;

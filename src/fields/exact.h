@@ -72,15 +72,17 @@ private:
 // log10 |x|, to a double's precision, for fractions of any size; far below every other where x is 0.
 double log10Of(const Fraction &x);
 
-// The most decimal digits the numerator or denominator of an Exact value may have: a whole power of
-// a typed number of 33 digits to the 120th, or of 3 digits (1,05) to the 1300th, taken in a few
-// milliseconds. A result of an operation on such fractions is still judged whole (the difference of
-// 99999,995 and a quotient 10^-1518 small lies that close below a half cent), but not computed on.
+// The most decimal digits a whole power may have in its numerator or denominator: a typed number of
+// 33 digits to the 120th, or of 3 digits (1,05) to the 1300th, taken in a few milliseconds. A larger
+// power is held as a tail, or by its size.
 inline constexpr int kExactDigits = 4000;
-// The most a result may have, to be judged: an operation on two of kExactDigits.
+// The most any Exact value may have: room for each step of a formula on such powers and typed
+// numbers (an amount over a power, its difference from the other amount, the change, of about twice
+// a power's digits), so that no step falls to the decimal types for its length. The difference of
+// 1,005 and 1,005 over (2^36 - 1)^369, 10^-3999 below a half cent, is judged whole.
 inline constexpr int kLongDigits = 3 * kExactDigits;
 
-// The exact value of a formula of typed numbers, where it is a fraction of at most kExactDigits
+// The exact value of a formula of typed numbers, where it is a fraction of at most kLongDigits
 // digits: sums, differences, products and quotients, whole powers, roots that come out exactly
 // (1,21 to the power 0,5 is 1,1), and the quotient of two logarithms where it is a fraction (the
 // logarithm of 1,331 over that of 1,1 is 3). Any other value is unknown: irrational, or too large to
@@ -131,14 +133,10 @@ private:
 
     static constexpr double kNoTail = -1e300;
 
-    // Known, and short enough to be computed on, not only judged.
-    bool operand() const { return isKnown() && !m_long; }
-
     State m_state = State::Known;
     Rational m_value; // for a huge value, its sign
     int m_tail = 0;
     double m_tailDigits = kNoTail; // for a huge value, its size
-    bool m_long = false;           // longer than kExactDigits: only to be judged
 };
 
 } // namespace rechnado

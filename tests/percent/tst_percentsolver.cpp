@@ -148,6 +148,8 @@ void TestPercentSolver::every_row_computes_what_it_lists_data()
     QTest::newRow("4 a fraction too long for the exact step") << false
         << v("1234567890123.005", "0", "0", "458", "-99.99999980926513671875")
         << "Betrag2=0.00 change=-100.00 diff=-1234567890123.00";
+    QTest::newRow("6 an amount over a power of 3999 digits") << false << v("0", "1.005", "0", "369", "6871947673400")
+        << "Betrag1=0.00 change=toolarge diff=1.00";
     // Logarithms of a quotient a hair above 1: a term of 0,0001 years, and of 10^-14.
     QTest::newRow("7 amounts a half cent apart") << false << v("1000", "1000.005", "0", "0", "5")
         << "Laufzeit=0.00 change=0.00 diff=0.01";
