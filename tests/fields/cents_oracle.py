@@ -340,7 +340,7 @@ def tie_presses(rng, count):
         price = "%d,%02d" % (rng.randint(0, 99999), rng.randrange(1, 100))
         if n in (3, 12) and rng.random() < 0.5:
             net = Decimal(rng.randint(0, 99999)) + Decimal(rng.randrange(1, 200, 2)) / 200
-            price = str((net * (1 + Decimal(p) / 100)).normalize()).replace(".", ",")
+            price = format((net * (1 + Decimal(p) / 100)).normalize(), "f").replace(".", ",")
         fields = {"B": price, "P": str(p), "L": str(rng.randint(1, 30)), ".": "-"}
         yield n, [fields[m] if m in fields else "-" for m in PATTERNS[n]]
 
