@@ -331,8 +331,15 @@ Exact pow(const Exact &base, const Exact &exponent)
     const Rational &r = base.m_value;
     const Integer &p = numerator(exponent.m_value);
     const Integer &q = denominator(exponent.m_value);
-    if (r == 0 && base.m_tail != 0)
-        return Exact::unknown();
+    if (r == 0 && base.m_tail != 0) {
+        // A power too small for a fraction (s below 10^d), itself to a positive power x: s^x lies
+        // below 10^(x d); a whole power has the sign of s to that power, a root that of a positive s.
+        if (exponent.m_value <= 0 || (q != 1 && base.m_tail != 1))
+            return Exact::unknown();
+        const bool even = q == 1 && (p & 1) == 0 && base.m_tail != 2;
+        const double digits = exponent.m_value.toDouble() * base.m_tailDigits;
+        return Exact::known(0, even ? 1 : base.m_tail, digits + slack(digits));
+    }
     Rational root = r;
     if (q != 1) {
         if ((r < 0 && (q & 1) == 0) || q > 100000)

@@ -37,6 +37,9 @@ void TestSavingsSolver::worked_examples_come_out_to_the_cent_data()
     // 1,1025 is 1,05 squared: two deposits of 2 grow to exactly 4,305, a half cent.
     QTest::newRow("0,005 less 0,005 times 0,5^32000") << SavingsInputs{Amount("0.005"), 4, 8000, Amount("-93.75")}
                                                       << "160.00 0.00 -160.00 -100.00";
+    QTest::newRow("a factor below 10^-4000, a gain a hair inside a half cent")
+        << SavingsInputs{Amount("1234567.125"), Amount("0.005"), 200, Amount("-99.99999999999999999999")}
+        << "1234567.13 0.00 -1234567.12 -100.00";
     QTest::newRow("an exact root, on half cents") << SavingsInputs{2, 2, 1, Amount("10.25")} << "4.00 4.31 0.31 7.63";
     QTest::newRow("a hair below a half cent") << SavingsInputs{Amount("448512051561.1353149485"), 1, 2, Amount("75.7613318103")}
         << "897024103122.27 2173856237215.26 1276832134092.99 142.34";
