@@ -19,8 +19,19 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 fail() { echo "smoke: $*"; exit 1; }
 
 : "${RECHNADO_WINDOW:?the title of the main window, the product name the build gives}"
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "^${RECHNADO_WINDOW//./\\.}\$" | head -n 1)
-[ -n "$window" ] || fail "no window '$RECHNADO_WINDOW'"
+# Up to 60 s for the window; a program that ends before it shows says so at once.
+window=
+for _ in $(seq 120); do
+    window=$(xdotool search --onlyvisible --name "^${RECHNADO_WINDOW//./\\.}\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    if ! kill -0 $pid 2>/dev/null; then
+        status=0
+        wait $pid || status=$?
+        fail "the program ended with status $status before its window '$RECHNADO_WINDOW' showed"
+    fi
+    sleep 0.5
+done
+[ -n "$window" ] || fail "no window '$RECHNADO_WINDOW' within 60 s"
 sleep 1
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
