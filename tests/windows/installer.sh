@@ -78,8 +78,11 @@ installed_as_built() {
 page() { # TITLE-PART PAGES PROGRAM [ARGUMENT ...]; the texts in $work/page.txt
     local part=$1 pages=$2 window
     shift 2
-    run "$@" >/dev/null 2>&1 &
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name "$part" | head -n 1) || fail "no window '*$part*' from $1"
+    # The prefix is this test's own, and a page changes nothing: wine-run may end Wine's server and
+    # start the program again.
+    RECHNADO_WINE_OWN_SERVER=yes run "$@" >/dev/null 2>"$work/page.err" &
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name "$part" | head -n 1) ||
+        fail "no window '*$part*' from $1: $(tr -d '\r' <"$work/page.err" | tail -n 5 | tr '\n' '|')"
     for _ in $(seq "$pages"); do
         sleep 1
         xdotool windowfocus --sync "$window" key Return
@@ -151,13 +154,13 @@ says "$confirm" "$DISPLAY_NAME $VERSION"
 never "$confirm" "Nullsoft"
 echo "installer: installed $(wc -l <<<"$expected") files in $installed_windows, the Start-menu entry, the key with version $(value DisplayVersion); the uninstaller's page names $DISPLAY_NAME $VERSION"
 RECHNADO_SMOKE_PASTE=no "$here/../smoke/smoke.sh" env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 WINEQT_QPA_PLATFORM=windows:fontengine=freetype \
-    "$WINE_RUN" "$target"
+    RECHNADO_WINE_OWN_SERVER=yes "$WINE_RUN" "$target"
 wineserver -k 2>/dev/null || true
 
 # While the program runs, its files can be neither replaced nor removed: installing again and
 # uninstalling (in place, to see its exit code) refuse with exit code 2 and change nothing. Nor does
 # the setup go into someone else's folder, where uninstalling would take that one's files along.
-run "$installed/rechnado.exe" >/dev/null 2>&1 &
+RECHNADO_WINE_OWN_SERVER=yes run "$installed/rechnado.exe" >/dev/null 2>&1 &
 timeout 60 xdotool search --sync --onlyvisible --name "^${RECHNADO_WINDOW//./\\.}\$" >/dev/null || fail "the installed program did not start"
 refused() {
     local status=0

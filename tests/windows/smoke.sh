@@ -14,22 +14,12 @@ unzip -q "$zip" -d "$work"
 # there: the program starts once it has ended.
 wineserver -w
 folder=$(dirname "$(find "$work" -name rechnado.exe)")
-# Wine now and then starts without its desktop: the program's first window finds no display driver
-# ("nodrv_CreateWindow", "The explorer process failed to start."; seen once in CI, Wine 8.0 on
-# Debian 12) and never shows. Only then is the run repeated, with a new Wine server, up to three
-# runs; any other failure is the program's own and fails at once.
-for run in 1 2 3; do
-    status=0
-    RECHNADO_SMOKE_PASTE=no xvfb-run -a -s "-screen 0 1024x768x24" "$here/../smoke/smoke.sh" \
-        env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 WINEQT_QPA_PLATFORM=windows:fontengine=freetype WINEDEBUG=+loaddll \
-        "$wine_run" "$folder/rechnado.exe" 2>"$work/loaddll.log" || status=$?
-    [ "$status" -eq 0 ] && break
-    tail -n 20 "$work/loaddll.log" >&2
-    { grep -q 'nodrv_CreateWindow' "$work/loaddll.log" && [ "$run" -lt 3 ]; } || exit "$status"
-    echo "smoke: Wine started without its desktop (nodrv_CreateWindow), run $run of 3; once more" >&2
-    wineserver -k 2>/dev/null || true
-    wineserver -w
-done
+# The program has the prefix's Wine server to itself (wine-run may end it). What Wine says beside
+# its list of DLLs is shown where the run fails.
+RECHNADO_SMOKE_PASTE=no xvfb-run -a -s "-screen 0 1024x768x24" "$here/../smoke/smoke.sh" \
+    env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 WINEQT_QPA_PLATFORM=windows:fontengine=freetype WINEDEBUG=+loaddll \
+    RECHNADO_WINE_OWN_SERVER=yes "$wine_run" "$folder/rechnado.exe" 2>"$work/loaddll.log" ||
+    { grep -v ':trace:loaddll:' "$work/loaddll.log" | tail -n 20 >&2; exit 1; }
 loaded=$(sed -n 's/.*Loaded L"\(.*\.dll\)" at .*: native.*/\1/ip' "$work/loaddll.log" | sed 's/\\\\/\//g' | sort -u)
 own=$(sed -n "s|.*/${folder##*/}/||p" <<<"$loaded" | sort)
 if [ "$own" != "$(cd "$folder" && find . -name '*.dll' -printf '%P\n' | sort)" ] || grep -qv "/${folder##*/}/" <<<"$loaded"; then
