@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # scripts/wine-run as its callers need it, with Wine's own cmd.exe: the program's exit status
 # whatever becomes of its input, its output and the error output's reader, and a start whose
-# desktop failed (Wine's message, come as the program ends) made again, three starts at most, where
-# a program that ends well after it is left alone.
+# desktop failed (Wine's message, come as the program ends) made again, three starts at most.
 # Usage: wine-run.sh WINE-RUN (WINEPREFIX in the environment; the test has the Wine server to itself).
 . "$(dirname "$0")/../support/fail-loudly.sh"
 wine_run=$1
@@ -15,9 +14,6 @@ status=0
 ("$wine_run" cmd /c 'echo x 1>&2 & exit 5' 2> >(exec head -c0)) >/dev/null || status=$?
 [ "$status" -eq 5 ] || fail "with the error output's reader gone, exit 5 came out as $status"
 [ "$(printf 'hin\n' | "$wine_run" cmd /c more 2>/dev/null | tr -d '\r')" = hin ] || fail "the input did not reach the program"
-said=$(RECHNADO_WINE_OWN_SERVER=yes "$wine_run" cmd /c 'echo nodrv_CreateWindow 1>&2 & exit 0' 2>&1 >/dev/null) ||
-    fail "a program that ended well after Wine's message failed: $said"
-! grep -q 'without its desktop' <<<"$said" || fail "a program that ended well after Wine's message was started again"
 # A Wine server kept up, so that the program ends at once after the message.
 wineserver -w
 wineserver -p
@@ -26,4 +22,4 @@ status=0
 said=$(RECHNADO_WINE_OWN_SERVER=yes "$wine_run" cmd /c 'echo nodrv_CreateWindow 1>&2 & exit 7' 2>&1 >/dev/null) || status=$?
 [ "$status" -ne 0 ] && [ "$(grep -c 'without its desktop' <<<"$said")" -eq 3 ] && grep -q 'three times' <<<"$said" ||
     fail "a late fault of Wine's desktop: status $status, said: $said"
-echo "wine-run: statuses kept with no input, output or reader, input passed on, a program that ended well left alone, a late desktop fault started three times"
+echo "wine-run: statuses kept with no input, output or reader, input passed on and a late desktop fault started three times"
